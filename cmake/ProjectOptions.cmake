@@ -1,0 +1,57 @@
+# Shared compile settings and helpers. Every target links scorvane_options.
+set(CMAKE_CXX_STANDARD 20)
+set(CMAKE_CXX_STANDARD_REQUIRED ON)
+set(CMAKE_CXX_EXTENSIONS OFF)
+set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
+
+if(NOT CMAKE_BUILD_TYPE AND NOT CMAKE_CONFIGURATION_TYPES)
+  set(CMAKE_BUILD_TYPE RelWithDebInfo CACHE STRING "Build type" FORCE)
+endif()
+
+add_library(scorvane_options INTERFACE)
+target_compile_options(scorvane_options INTERFACE
+  -Wall -Wextra -Wpedantic -Wshadow -Wold-style-cast -Woverloaded-virtual -Wnon-virtual-dtor)
+target_compile_definitions(scorvane_options INTERFACE
+  QT_NO_KEYWORDS
+  QT_NO_CAST_FROM_BYTEARRAY
+  QT_NO_URL_CAST_FROM_STRING
+  QT_NO_NARROWING_CONVERSIONS_IN_CONNECT
+  QT_NO_FOREACH
+  QT_NO_CONTEXTLESS_CONNECT)
+if(SCORVANE_WERROR)
+  target_compile_options(scorvane_options INTERFACE -Werror)
+endif()
+if(SCORVANE_SANITIZE)
+  target_compile_options(scorvane_options INTERFACE
+    -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  target_link_options(scorvane_options INTERFACE -fsanitize=address,undefined)
+endif()
+
+# scorvane_add_library(<folder> SOURCES ... [PUBLIC_LIBS ...] [PRIVATE_LIBS ...])
+# Creates the static library scorvane_<folder> for one subsystem folder under src/.
+function(scorvane_add_library name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;PUBLIC_LIBS;PRIVATE_LIBS" ${ARGN})
+  add_library(scorvane_${name} STATIC ${ARG_SOURCES})
+  target_include_directories(scorvane_${name} PUBLIC "${PROJECT_SOURCE_DIR}/src")
+  target_link_libraries(scorvane_${name} PUBLIC scorvane_options ${ARG_PUBLIC_LIBS} PRIVATE ${ARG_PRIVATE_LIBS})
+endfunction()
+
+# scorvane_add_test(<name> SOURCES ... LIBS ... [GUI])
+# One GoogleTest executable, registered with CTest as a whole (its cases print in its output).
+function(scorvane_add_test name)
+  cmake_parse_arguments(ARG "GUI" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  if(ARG_GUI)
+    set(main scorvane_test_main_gui)
+  else()
+    set(main scorvane_test_main_core)
+  endif()
+  target_link_libraries(${name} PRIVATE scorvane_options ${main} ${ARG_LIBS} GTest::gtest GTest::gmock)
+  add_test(NAME ${name} COMMAND ${name})
+  if(NOT ARG_TIMEOUT)
+    set(ARG_TIMEOUT 300)
+  endif()
+  set_tests_properties(${name} PROPERTIES
+    TIMEOUT ${ARG_TIMEOUT}
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp;UBSAN_OPTIONS=print_stacktrace=1")
+endfunction()

@@ -1,0 +1,12 @@
+#include "app/ScorvaneAITrainerApp.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv)
+{
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("scorvane-ai-trainer"));
+    QApplication::setOrganizationName(QStringLiteral("Scorvane"));
+    scorvane::ScorvaneAITrainerApp trainer(application);
+    return trainer.run();
+}

@@ -1,0 +1,147 @@
+#pragma once
+
+#include "controller/TrainerTypes.h"
+#include "dataset/DatasetPreparationOptions.h"
+#include "dataset/DatasetSummary.h"
+#include "platform/SoundRequest.h"
+
+#include <QDateTime>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <optional>
+
+namespace scorvane {
+
+class CreateMLJobHandle;
+class DesktopActions;
+class Localization;
+class SettingsStore;
+
+// The one observable controller of a process: every setting, the dataset summary, the run
+// state and the status texts live here, and every window command is one of its operations.
+// Any assignment of an observable property emits changed(). Main thread only.
+class TrainerController : public QObject {
+    Q_OBJECT
+
+public:
+    TrainerController(SettingsStore& settings, Localization& localization, DesktopActions& desktop,
+                      QObject* parent = nullptr);
+    ~TrainerController() override;
+
+    // The fixed label of the all-target-models choice; it is not translated.
+    static const QString allTargetModelsLabel;
+
+    // Dataset choices.
+    [[nodiscard]] const QString& datasetPath() const { return datasetPath_; }
+    void setDatasetPath(const QString& path);
+    [[nodiscard]] const QString& selectedTargetModel() const { return selectedTargetModel_; }
+    void setSelectedTargetModel(const QString& model);
+    [[nodiscard]] bool includeNewImpactSamples() const { return includeNewImpactSamples_; }
+    void setIncludeNewImpactSamples(bool include);
+    [[nodiscard]] bool includeAllHolesDataset() const { return includeAllHolesDataset_; }
+    void setIncludeAllHolesDataset(bool include);
+    [[nodiscard]] const QString& allHolesDatasetPath() const { return allHolesDatasetPath_; }
+    void setAllHolesDatasetPath(const QString& path);
+    [[nodiscard]] bool tightenNormalBoxes() const { return tightenNormalBoxes_; }
+    void setTightenNormalBoxes(bool tighten);
+    [[nodiscard]] qint64 tightenedBoxPixels() const { return tightenedBoxPixels_; }
+    void setTightenedBoxPixels(qint64 pixels);
+    [[nodiscard]] const DatasetSummary& summary() const { return summary_; }
+
+    // Model choices.
+    [[nodiscard]] TrainerModelKind modelKind() const { return modelKind_; }
+    void setModelKind(TrainerModelKind kind);
+    [[nodiscard]] DetectorEngine detectorEngine() const { return detectorEngine_; }
+    void setDetectorEngine(DetectorEngine engine);
+    [[nodiscard]] qint64 iterations() const { return iterations_; }
+    void setIterations(qint64 iterations);
+    [[nodiscard]] qint64 confirmerIterations() const { return confirmerIterations_; }
+    void setConfirmerIterations(qint64 iterations);
+    [[nodiscard]] qint64 rtdetrEpochs() const { return rtdetrEpochs_; }
+    void setRtdetrEpochs(qint64 epochs);
+    [[nodiscard]] bool isInstallingRTDETRTools() const { return isInstallingRTDETRTools_; }
+
+    // Status block.
+    [[nodiscard]] const QString& status() const { return status_; }
+    void setStatus(const QString& status);
+    [[nodiscard]] const QString& details() const { return details_; }
+    void setDetails(const QString& details);
+
+    // Run state.
+    [[nodiscard]] bool isTraining() const { return isTraining_; }
+    [[nodiscard]] double trainingProgress() const { return trainingProgress_; }
+    [[nodiscard]] const QString& trainingStage() const { return trainingStage_; }
+    [[nodiscard]] double elapsedTrainingTime() const { return elapsedTrainingTime_; }
+    [[nodiscard]] std::optional<double> estimatedRemainingTime() const { return estimatedRemainingTime_; }
+    [[nodiscard]] bool progressIsEstimated() const { return progressIsEstimated_; }
+    [[nodiscard]] const QString& lastModelPath() const { return lastModelPath_; }
+    [[nodiscard]] const std::optional<QDateTime>& lastTrainingDate() const { return lastTrainingDate_; }
+
+    // Derived values.
+    [[nodiscard]] bool usesRTDETR() const;
+    [[nodiscard]] QStringList targetModelOptions() const;
+    [[nodiscard]] DatasetPreparationOptions preparationOptions() const;
+    [[nodiscard]] const QString& defaultAllHolesDatasetPath() const { return defaultAllHolesDatasetPath_; }
+
+    // Interface language: the stored code, empty for the system default.
+    [[nodiscard]] QString languageCode() const;
+    // Stores the choice, tells the window to re-render and rescans so status texts follow.
+    void chooseLanguage(const QString& code);
+
+    // Commands.
+    void openDatasetFolder();
+    void chooseDatasetFolder();
+    void scanDataset();
+    [[nodiscard]] bool canStartTraining() const;
+
+Q_SIGNALS:
+    // Any observable property was assigned.
+    void changed();
+    // The interface language changed; views set their texts again.
+    void languageChanged();
+    // The application shell plays the sound.
+    void soundRequested(scorvane::SoundRequest sound);
+
+private:
+    void notify();
+    // Refreshes the shared RT-DETR kit folder from the program's copy; the kit subsystem supplies it.
+    void prepareKit();
+    [[nodiscard]] bool rtdetrToolsInstalled() const;
+
+    SettingsStore& settings_;
+    Localization& localization_;
+    DesktopActions& desktop_;
+
+    QString datasetPath_;
+    QString selectedTargetModel_;
+    qint64 iterations_ = 2000;
+    DatasetSummary summary_;
+    TrainerModelKind modelKind_ = TrainerModelKind::confirmer;
+    DetectorEngine detectorEngine_ = DetectorEngine::createML;
+    bool isInstallingRTDETRTools_ = false;
+    qint64 rtdetrEpochs_ = 60;
+    qint64 confirmerIterations_ = 50;
+    QString status_;
+    QString details_;
+    bool isTraining_ = false;
+    QString lastModelPath_;
+    std::optional<QDateTime> lastTrainingDate_;
+    double trainingProgress_ = 0;
+    QString trainingStage_;
+    double elapsedTrainingTime_ = 0;
+    std::optional<double> estimatedRemainingTime_;
+    bool progressIsEstimated_ = true;
+    std::optional<QDateTime> overallTrainingStartedAt_;
+    std::shared_ptr<CreateMLJobHandle> activeJob_;
+    bool includeNewImpactSamples_ = true;
+    bool includeAllHolesDataset_ = true;
+    QString defaultAllHolesDatasetPath_;
+    QString allHolesDatasetPath_;
+    bool tightenNormalBoxes_ = true;
+    qint64 tightenedBoxPixels_ = 20;
+};
+
+} // namespace scorvane

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QMainWindow>
+
+class QAction;
+class QMenu;
+
+namespace scorvane {
+
+class ContentView;
+class TrainerController;
+
+// The one main window of the process: the menu bar and the content view. Its menu commands
+// are handed to the application through signals. Main thread only.
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+
+public:
+    explicit MainWindow(TrainerController& trainer, QWidget* parent = nullptr);
+
+    // The program's display name, which is also the window title.
+    static const QString displayName;
+
+Q_SIGNALS:
+    void aboutRequested();
+    void openAnotherTrainerRequested();
+
+private:
+    void retranslate();
+
+    TrainerController& trainer_;
+    ContentView* content_ = nullptr;
+    QMenu* fileMenu_ = nullptr;
+    QMenu* helpMenu_ = nullptr;
+    QAction* openAnotherAction_ = nullptr;
+    QAction* quitAction_ = nullptr;
+    QAction* aboutAction_ = nullptr;
+};
+
+} // namespace scorvane
