@@ -4,6 +4,14 @@
   <context>
     <name>Scorvane</name>
     <message>
+      <source>(build %@)</source>
+      <translation>(build %@)</translation>
+    </message>
+    <message>
+      <source>About %@</source>
+      <translation>About %@</translation>
+    </message>
+    <message>
       <source>Ready. Scan the ScorvaneLive training dataset.</source>
       <translation>Ready. Scan the ScorvaneLive training dataset.</translation>
     </message>
@@ -46,6 +54,22 @@
     <message>
       <source>Shot confirmer: %@ samples have a pre-shot image (%@ with a new hole).</source>
       <translation>Shot confirmer: %@ samples have a pre-shot image (%@ with a new hole).</translation>
+    </message>
+    <message>
+      <source>File</source>
+      <translation>File</translation>
+    </message>
+    <message>
+      <source>Open Another AI Trainer</source>
+      <translation>Open Another AI Trainer</translation>
+    </message>
+    <message>
+      <source>Quit %@</source>
+      <translation>Quit %@</translation>
+    </message>
+    <message>
+      <source>Help</source>
+      <translation>Help</translation>
     </message>
   </context>
 </TS>

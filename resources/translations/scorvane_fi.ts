@@ -4,6 +4,14 @@
   <context>
     <name>Scorvane</name>
     <message>
+      <source>(build %@)</source>
+      <translation type="unfinished" />
+    </message>
+    <message>
+      <source>About %@</source>
+      <translation type="unfinished" />
+    </message>
+    <message>
       <source>Ready. Scan the ScorvaneLive training dataset.</source>
       <translation type="unfinished" />
     </message>
@@ -45,6 +53,22 @@
     </message>
     <message>
       <source>Shot confirmer: %@ samples have a pre-shot image (%@ with a new hole).</source>
+      <translation type="unfinished" />
+    </message>
+    <message>
+      <source>File</source>
+      <translation type="unfinished" />
+    </message>
+    <message>
+      <source>Open Another AI Trainer</source>
+      <translation type="unfinished" />
+    </message>
+    <message>
+      <source>Quit %@</source>
+      <translation type="unfinished" />
+    </message>
+    <message>
+      <source>Help</source>
       <translation type="unfinished" />
     </message>
   </context>

@@ -2,6 +2,7 @@
 
 #include "app/AboutText.h"
 #include "app/SoundPlayer.h"
+#include "app/WindowFrameMemory.h"
 #include "controller/TrainerController.h"
 #include "platform/InstanceSlots.h"
 #include "platform/Localization.h"
@@ -32,7 +33,8 @@ ScorvaneAITrainerApp::ScorvaneAITrainerApp(QApplication& application)
     trainer_ = std::make_unique<TrainerController>(*settings_, *localization_, *desktop_);
     QObject::connect(trainer_.get(), &TrainerController::soundRequested, sounds_.get(), &SoundPlayer::play);
 
-    window_ = std::make_unique<MainWindow>(*trainer_);
+    window_ = std::make_unique<MainWindow>(*trainer_, *settings_, instanceSlot());
+    WindowFrameMemory::attach(*window_, *settings_, instanceSlot());
     desktop_->setDialogParent(window_.get());
     QObject::connect(window_.get(), &MainWindow::aboutRequested, window_.get(), [this] { showAboutPanel(); });
     QObject::connect(window_.get(), &MainWindow::openAnotherTrainerRequested, window_.get(),

@@ -1,6 +1,9 @@
 #include "controller/TrainerController.h"
 
 #include "controller/AllHolesDatasetPath.h"
+#include "controller/MainThreadHop.h"
+#include "createml/CreateMLJobHandle.h"
+#include "log/TrainingConsole.h"
 #include "dataset/DatasetScan.h"
 #include "platform/DesktopActions.h"
 #include "platform/Localization.h"
@@ -18,7 +21,7 @@ namespace scorvane {
 const QString TrainerController::allTargetModelsLabel = QStringLiteral("All Target Models");
 
 TrainerController::TrainerController(SettingsStore& settings, Localization& localization, DesktopActions& desktop,
-                                     QObject* parent)
+                                     TrainingPipelines pipelines, QObject* parent)
     : QObject(parent)
     , settings_(settings)
     , localization_(localization)
@@ -38,12 +41,22 @@ TrainerController::TrainerController(SettingsStore& settings, Localization& loca
     , allHolesDatasetPath_(defaultAllHolesDatasetPath_)
     , tightenNormalBoxes_(settings.boolean(settings_keys::tightenBoxes).value_or(true))
     , tightenedBoxPixels_(settings.integer(settings_keys::tightenedBoxPixels).value_or(20))
+    , console_(std::make_unique<TrainingConsole>())
+    , pipelines_(std::move(pipelines))
 {
     prepareKit();
     scanDataset();
 }
 
-TrainerController::~TrainerController() = default;
+TrainerController::~TrainerController()
+{
+    // A worker still running must not wait for this thread: close its hop, stop its job, then wait.
+    if (hop_)
+        hop_->close();
+    if (activeJob_)
+        activeJob_->cancel();
+    joinWorker();
+}
 
 void TrainerController::notify() { Q_EMIT changed(); }
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "controller/TrainingPipelines.h"
 #include "controller/TrainerTypes.h"
+#include "createml/RunReporter.h"
 #include "dataset/DatasetPreparationOptions.h"
 #include "dataset/DatasetSummary.h"
 #include "platform/SoundRequest.h"
@@ -12,13 +14,18 @@
 
 #include <memory>
 #include <optional>
+#include <thread>
+
+class QTimer;
 
 namespace scorvane {
 
 class CreateMLJobHandle;
 class DesktopActions;
 class Localization;
+class MainThreadHop;
 class SettingsStore;
+class TrainingConsole;
 
 // The one observable controller of a process: every setting, the dataset summary, the run
 // state and the status texts live here, and every window command is one of its operations.
@@ -28,7 +35,7 @@ class TrainerController : public QObject {
 
 public:
     TrainerController(SettingsStore& settings, Localization& localization, DesktopActions& desktop,
-                      QObject* parent = nullptr);
+                      TrainingPipelines pipelines = {}, QObject* parent = nullptr);
     ~TrainerController() override;
 
     // The fixed label of the all-target-models choice; it is not translated.
@@ -79,6 +86,13 @@ public:
     [[nodiscard]] bool progressIsEstimated() const { return progressIsEstimated_; }
     [[nodiscard]] const QString& lastModelPath() const { return lastModelPath_; }
     [[nodiscard]] const std::optional<QDateTime>& lastTrainingDate() const { return lastTrainingDate_; }
+    [[nodiscard]] const std::shared_ptr<CreateMLJobHandle>& activeJob() const { return activeJob_; }
+    [[nodiscard]] QString progressPercentText() const;
+    [[nodiscard]] QString remainingTimeText() const;
+
+    // The training log: the one way any producer writes to it, and what the log view shows.
+    void appendConsole(const QString& text);
+    [[nodiscard]] TrainingConsole& console() { return *console_; }
 
     // Derived values.
     [[nodiscard]] bool usesRTDETR() const;
@@ -96,6 +110,17 @@ public:
     void chooseDatasetFolder();
     void scanDataset();
     [[nodiscard]] bool canStartTraining() const;
+    void startTraining();
+    void cancelTraining();
+
+    // Run operations the pipelines call (through their reporter) on the main thread.
+    void beginRun();
+    void reportStage(const QString& stage, double progress, bool estimated);
+    void finishRun(bool succeeded);
+    void applyTrainingProgress(const ProgressBand& band, double fraction, double secondsSinceStart);
+    void endRunSucceeded(const std::optional<QString>& installedPath, const QString& status, const QString& details);
+    void endRunFailed(const QString& status, const QString& details);
+    void endRunCancelled(const QString& status, const QString& details);
 
 Q_SIGNALS:
     // Any observable property was assigned.
@@ -107,6 +132,9 @@ Q_SIGNALS:
 
 private:
     void notify();
+    void startCreateMLRun(const CreateMLPipeline& pipeline, const QString& details, qint64 iterations,
+                          qint64 minimumIterations, qint64 maximumIterations);
+    void joinWorker();
     // Refreshes the shared RT-DETR kit folder from the program's copy; the kit subsystem supplies it.
     void prepareKit();
     [[nodiscard]] bool rtdetrToolsInstalled() const;
@@ -142,6 +170,12 @@ private:
     QString allHolesDatasetPath_;
     bool tightenNormalBoxes_ = true;
     qint64 tightenedBoxPixels_ = 20;
+
+    std::unique_ptr<TrainingConsole> console_;
+    QTimer* progressTimer_ = nullptr;
+    TrainingPipelines pipelines_;
+    std::shared_ptr<MainThreadHop> hop_;
+    std::thread worker_;
 };
 
 } // namespace scorvane

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "createml/RunReporter.h"
+
+#include <memory>
+
+namespace scorvane {
+
+class MainThreadHop;
+class TrainerController;
+
+// The RunReporter a pipeline gets: each call hops to the main thread and applies it to the
+// controller. Created on the main thread, used on the run's worker thread.
+class ControllerRunReporter : public RunReporter {
+public:
+    ControllerRunReporter(std::shared_ptr<MainThreadHop> hop, TrainerController& controller);
+
+    bool isConnected() const override;
+    void reportStage(const QString& stage, double progress, bool estimated) override;
+    void appendConsole(const QString& text) override;
+    void setStatus(const QString& status, const QString& details) override;
+    void reportTrainingProgress(const ProgressBand& band, double fraction, double secondsSinceStart) override;
+    void endSucceeded(const std::optional<QString>& installedPath, const QString& status,
+                      const QString& details) override;
+    void endFailed(const QString& status, const QString& details) override;
+    void endCancelled(const QString& status, const QString& details) override;
+
+private:
+    std::shared_ptr<MainThreadHop> hop_;
+    // Dereferenced only inside the hop, which runs nothing once the controller has closed it.
+    TrainerController* controller_;
+};
+
+} // namespace scorvane

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "createml/CreateMLRun.h"
+
+namespace scorvane {
+
+// The run bodies the controller starts; the composition root supplies them, tests supply doubles.
+struct TrainingPipelines {
+    CreateMLPipeline detector;
+    CreateMLPipeline confirmer;
+};
+
+} // namespace scorvane

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "dataset/DatasetPreparationOptions.h"
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+namespace scorvane {
+
+class CreateMLJobHandle;
+class RunReporter;
+
+// What a Create ML run captures on the main thread when it starts.
+struct CreateMLRunInputs {
+    DatasetPreparationOptions options;
+    QString selectedTarget;
+    QString allTargetsLabel;
+    qint64 iterations = 0; // already clamped to the pipeline's range
+    std::shared_ptr<CreateMLJobHandle> handle;
+};
+
+// The body of a Create ML run, executed on the run's worker thread. It reports everything
+// through the reporter and ends the run with exactly one of its three endings.
+using CreateMLPipeline = std::function<void(RunReporter& reporter, const CreateMLRunInputs& inputs)>;
+
+} // namespace scorvane

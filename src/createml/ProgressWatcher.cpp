@@ -1,0 +1,44 @@
+#include "createml/ProgressWatcher.h"
+
+#include "createml/CreateMLJobHandle.h"
+
+namespace scorvane {
+
+ProgressWatcher::ProgressWatcher(std::shared_ptr<CreateMLJobHandle> handle, RunReporter& reporter,
+                                 std::chrono::steady_clock::time_point trainingStart, ProgressBand band)
+    : handle_(std::move(handle))
+    , reporter_(reporter)
+    , trainingStart_(trainingStart)
+    , band_(band)
+    , thread_([this] { watch(); })
+{
+}
+
+ProgressWatcher::~ProgressWatcher() { stop(); }
+
+void ProgressWatcher::stop()
+{
+    {
+        std::lock_guard guard(mutex_);
+        stopping_ = true;
+    }
+    wake_.notify_all();
+    if (thread_.joinable())
+        thread_.join();
+}
+
+void ProgressWatcher::watch()
+{
+    for (;;) {
+        {
+            std::unique_lock guard(mutex_);
+            if (wake_.wait_for(guard, std::chrono::seconds(1), [this] { return stopping_; }))
+                return;
+        }
+        const double fraction = handle_->fractionCompleted();
+        const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - trainingStart_;
+        reporter_.reportTrainingProgress(band_, fraction, elapsed.count());
+    }
+}
+
+} // namespace scorvane

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "createml/RunReporter.h"
+
+#include <chrono>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <thread>
+
+namespace scorvane {
+
+class CreateMLJobHandle;
+
+// Once a second, turns the attached job's fraction completed into the progress bar and the
+// remaining-time estimate. Runs on its own thread from construction until stop() or destruction.
+class ProgressWatcher {
+public:
+    ProgressWatcher(std::shared_ptr<CreateMLJobHandle> handle, RunReporter& reporter,
+                    std::chrono::steady_clock::time_point trainingStart, ProgressBand band = createMLProgressBand);
+    ~ProgressWatcher();
+    ProgressWatcher(const ProgressWatcher&) = delete;
+    ProgressWatcher& operator=(const ProgressWatcher&) = delete;
+
+    // Ends the watcher and waits for its thread; a report in progress completes first.
+    void stop();
+
+private:
+    void watch();
+
+    std::shared_ptr<CreateMLJobHandle> handle_;
+    RunReporter& reporter_;
+    std::chrono::steady_clock::time_point trainingStart_;
+    ProgressBand band_;
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    bool stopping_ = false;
+    std::thread thread_;
+};
+
+} // namespace scorvane

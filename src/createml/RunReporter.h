@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+namespace scorvane {
+
+// The part of the progress bar a measured training fraction fills, and the seconds added to the
+// remaining-time estimate for the work after training.
+struct ProgressBand {
+    double base;
+    double span;
+    double tailSeconds;
+};
+
+inline constexpr ProgressBand createMLProgressBand{0.12, 0.83, 10.0};
+inline constexpr ProgressBand kitProgressBand{0.08, 0.82, 30.0};
+
+// How a pipeline running on its own thread reports to the controller. Every call is carried out
+// on the main thread and returns when it is done, so log lines and stages keep their order. Once
+// the controller is gone (the window closed), calls do nothing and isConnected() is false.
+class RunReporter {
+public:
+    virtual ~RunReporter() = default;
+
+    [[nodiscard]] virtual bool isConnected() const = 0;
+    virtual void reportStage(const QString& stage, double progress, bool estimated) = 0;
+    virtual void appendConsole(const QString& text) = 0;
+    virtual void setStatus(const QString& status, const QString& details) = 0;
+    // Measured training progress: the bar rises to at least base + span x fraction, and above 2 %
+    // the remaining time is estimated from the seconds since training started.
+    virtual void reportTrainingProgress(const ProgressBand& band, double fraction, double secondsSinceStart) = 0;
+
+    // The three endings of a run. installedPath is absent when the run installed no model.
+    virtual void endSucceeded(const std::optional<QString>& installedPath, const QString& status,
+                              const QString& details) = 0;
+    virtual void endFailed(const QString& status, const QString& details) = 0;
+    virtual void endCancelled(const QString& status, const QString& details) = 0;
+};
+
+} // namespace scorvane
