@@ -70,9 +70,9 @@ void ScorvaneAITrainerApp::showAboutPanel()
     const QString version = aboutVersionText(QStringLiteral(SCORVANE_VERSION), QStringLiteral(SCORVANE_BUILD));
     window_->raise();
     window_->activateWindow();
-    QMessageBox::about(window_.get(), localizedFormat("About %@", {MainWindow::displayName}),
-                       QStringLiteral("<h3>%1</h3><p>%2</p>").arg(MainWindow::displayName.toHtmlEscaped(),
-                                                                  version.toHtmlEscaped()));
+    QMessageBox::about(
+        window_.get(), localizedFormat("About %@", {MainWindow::displayName}),
+        QStringLiteral("<h3>%1</h3><p>%2</p>").arg(MainWindow::displayName.toHtmlEscaped(), version.toHtmlEscaped()));
 }
 
 void ScorvaneAITrainerApp::openAnotherTrainer()

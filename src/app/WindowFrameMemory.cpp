@@ -123,8 +123,7 @@ void WindowFrameMemory::restoreWindowFrame(QWidget& window, const QString& saved
     if (const qsizetype primary = all.indexOf(QGuiApplication::primaryScreen()); primary >= 0)
         screens.mainScreen = std::size_t(primary);
 
-    const std::optional<FrameRect> frame =
-        window_frame::restoredFrame(window_frame::frameFromText(savedText), screens);
+    const std::optional<FrameRect> frame = window_frame::restoredFrame(window_frame::frameFromText(savedText), screens);
     if (frame)
         setWindowFrame(window, *frame);
 }

@@ -36,6 +36,11 @@ void ControllerRunReporter::reportTrainingProgress(const ProgressBand& band, dou
     hop_->run([=, this] { controller_->applyTrainingProgress(band, fraction, secondsSinceStart); });
 }
 
+void ControllerRunReporter::rememberExportName(const QString& exportName)
+{
+    hop_->run([=, this] { controller_->rememberExportName(exportName); });
+}
+
 void ControllerRunReporter::endSucceeded(const std::optional<QString>& installedPath, const QString& status,
                                          const QString& details)
 {

@@ -20,6 +20,7 @@ public:
     void appendConsole(const QString& text) override;
     void setStatus(const QString& status, const QString& details) override;
     void reportTrainingProgress(const ProgressBand& band, double fraction, double secondsSinceStart) override;
+    void rememberExportName(const QString& exportName) override;
     void endSucceeded(const std::optional<QString>& installedPath, const QString& status,
                       const QString& details) override;
     void endFailed(const QString& status, const QString& details) override;

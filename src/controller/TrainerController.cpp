@@ -5,13 +5,16 @@
 #include "createml/CreateMLJobHandle.h"
 #include "log/TrainingConsole.h"
 #include "dataset/DatasetScan.h"
+#include "install/ExportedModel.h"
 #include "platform/DesktopActions.h"
 #include "platform/Localization.h"
 #include "platform/Paths.h"
 #include "platform/SettingsKeys.h"
 #include "platform/SettingsStore.h"
+#include "rtdetr/ChildProcesses.h"
 #include "rtdetr/KitLocations.h"
 
+#include <QCoreApplication>
 #include <QSet>
 
 #include <algorithm>
@@ -44,6 +47,11 @@ TrainerController::TrainerController(SettingsStore& settings, Localization& loca
     , console_(std::make_unique<TrainingConsole>())
     , pipelines_(std::move(pipelines))
 {
+    // Quitting stops every kit process that is still running; nothing else needs saving then.
+    if (QCoreApplication* application = QCoreApplication::instance())
+        connect(
+            application, &QCoreApplication::aboutToQuit, this, [] { ChildProcesses::shared().stopAll(); },
+            Qt::DirectConnection);
     prepareKit();
     scanDataset();
 }
@@ -203,6 +211,22 @@ void TrainerController::chooseDatasetFolder()
     scanDataset();
 }
 
+void TrainerController::showExportedModel()
+{
+    if (const std::optional<CommandMessage> message = scorvane::showExportedModel(settings_, desktop_)) {
+        status_ = message->status;
+        details_ = message->details;
+        notify();
+    }
+}
+
+void TrainerController::openInstalledModelFolder() { scorvane::openInstalledModelFolder(desktop_); }
+
+void TrainerController::rememberExportName(const QString& exportName)
+{
+    settings_.setValue(settings_keys::lastExportName, exportName);
+}
+
 void TrainerController::scanDataset()
 {
     QStringList notes;
@@ -277,11 +301,5 @@ bool TrainerController::canStartTraining() const
 }
 
 bool TrainerController::rtdetrToolsInstalled() const { return kit::rtdetrToolsInstalled(); }
-
-void TrainerController::prepareKit()
-{
-    // The kit folder is brought up to date from the program's copy by the RT-DETR subsystem;
-    // until the program carries a kit there is nothing to copy.
-}
 
 } // namespace scorvane

@@ -108,6 +108,9 @@ public:
     // Commands.
     void openDatasetFolder();
     void chooseDatasetFolder();
+    // Reveals the exported copy of the last installed model for transfer to a phone or tablet.
+    void showExportedModel();
+    void openInstalledModelFolder();
     void scanDataset();
     [[nodiscard]] bool canStartTraining() const;
     void startTraining();
@@ -118,6 +121,7 @@ public:
     void reportStage(const QString& stage, double progress, bool estimated);
     void finishRun(bool succeeded);
     void applyTrainingProgress(const ProgressBand& band, double fraction, double secondsSinceStart);
+    void rememberExportName(const QString& exportName);
     void endRunSucceeded(const std::optional<QString>& installedPath, const QString& status, const QString& details);
     void endRunFailed(const QString& status, const QString& details);
     void endRunCancelled(const QString& status, const QString& details);
@@ -176,6 +180,39 @@ private:
     TrainingPipelines pipelines_;
     std::shared_ptr<MainThreadHop> hop_;
     std::thread worker_;
+
+    // RT-DETR kit commands and their run endings (TrainerControllerKit.cpp).
+public:
+    // Trains an RT-DETR detector with the kit, or with convertOnly converts and installs the last
+    // finished training again, at the precision the engine picker shows.
+    void startRTDETRTraining(bool convertOnly);
+    // True when this instance's kit checkpoints hold a finished training.
+    [[nodiscard]] bool lastRTDETRRunExists() const;
+    void installRTDETRTools();
+    // Called on the main thread when the kit's installer has ended.
+    void finishToolInstallation(bool succeeded);
+    void openRTDETRFolder();
+    void exportDatasetForWindows();
+    void importWindowsTraining();
+    // True when the kit folder holds an identical copy of every file of the program's kit.
+    [[nodiscard]] bool kitScriptsMatch() const;
+    void reportKitScriptsMismatch();
+    // Packing progress of the Windows export: the bar rises to at least 0.5 + 0.5 x fraction.
+    void applyPackingProgress(double fraction);
+
+private:
+    class KitReporter;
+    class KitSetupTask;
+    void startKitWorker(std::function<void(KitReporter& reporter)> body);
+    void refuseKitCommand(const QString& status, const QString& details);
+    void reportRTDETRSuccess(const QString& installedPath, DetectorEngine precision);
+    void reportRTDETRFailure(const QString& description, const CreateMLJobHandle& job);
+    void reportWindowsExportSuccess(const QString& zipPath);
+    void reportTransferFailure(const QString& description, const CreateMLJobHandle& job, const QString& failureText);
+
+    // The running or last tool installation; stopped and joined when the controller goes.
+    std::shared_ptr<KitSetupTask> setupTask_;
+    // End of the RT-DETR kit block.
 };
 
 } // namespace scorvane

@@ -45,6 +45,8 @@ void TrainerController::startTraining()
                          localized("Create ML trains on this Mac with Apple’s own object-detection network. Nothing "
                                    "is downloaded, and the model carries no third-party licence."),
                          iterations_, 100, 20000);
+    } else {
+        startRTDETRTraining(false);
     }
 }
 

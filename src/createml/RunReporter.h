@@ -31,6 +31,8 @@ public:
     // Measured training progress: the bar rises to at least base + span x fraction, and above 2 %
     // the remaining time is estimated from the seconds since training started.
     virtual void reportTrainingProgress(const ProgressBand& band, double fraction, double secondsSinceStart) = 0;
+    // Remembers the export name of the model just installed ("trainer.lastExportName").
+    virtual void rememberExportName(const QString& exportName) = 0;
 
     // The three endings of a run. installedPath is absent when the run installed no model.
     virtual void endSucceeded(const std::optional<QString>& installedPath, const QString& status,

@@ -2,23 +2,45 @@
 
 #include "platform/Paths.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
+#include <mutex>
+
 namespace scorvane::kit {
+namespace {
 
-QString kitFolder() { return QDir(paths::trainerSupportFolder()).filePath(QStringLiteral("RTDETRKit")); }
+std::mutex overrideLock;
+std::optional<QString> resourcesOverride;
 
-QString legacyKitFolder() { return QDir(QDir::homePath()).filePath(QStringLiteral("Documents/ScorvaneRTDETRKit")); }
+bool isExecutableFile(const QString& path)
+{
+    const QFileInfo file(path);
+    return file.isFile() && file.isExecutable();
+}
+
+} // namespace
+
+QString kitFolder()
+{
+    return QDir(paths::trainerSupportFolder()).filePath(QStringLiteral("RTDETRKit"));
+}
+
+QString legacyKitFolder()
+{
+    return QDir(QDir::homePath()).filePath(QStringLiteral("Documents/ScorvaneRTDETRKit"));
+}
 
 std::optional<QString> kitPython()
 {
-    for (const QString& folder : {kitFolder(), legacyKitFolder()}) {
-        const QFileInfo python(QDir(folder).filePath(QStringLiteral("venv/bin/python")));
-        if (python.isFile() && python.isExecutable())
-            return python.filePath();
-    }
-    return std::nullopt;
+    return firstExecutable({QDir(kitFolder()).filePath(QStringLiteral("venv/bin/python")),
+                            QDir(legacyKitFolder()).filePath(QStringLiteral("venv/bin/python"))});
+}
+
+QString kitInterpreter()
+{
+    return kitPython().value_or(QDir(kitFolder()).filePath(QStringLiteral("venv/bin/python")));
 }
 
 bool rtdetrToolsInstalled()
@@ -31,6 +53,56 @@ bool rtdetrToolsInstalled()
             return false;
     }
     return true;
+}
+
+std::optional<QString> kitResources()
+{
+    {
+        std::lock_guard guard(overrideLock);
+        if (resourcesOverride)
+            return QFileInfo(*resourcesOverride).isDir() ? resourcesOverride : std::nullopt;
+    }
+    if (!QCoreApplication::instance())
+        return std::nullopt;
+    const QDir programFolder(QCoreApplication::applicationDirPath());
+    for (const char* relative : {"../share/scorvane-ai-trainer/RTDETRKit", "../Resources/RTDETRKit"}) {
+        const QString candidate = QDir::cleanPath(programFolder.filePath(QString::fromLatin1(relative)));
+        if (QFileInfo(candidate).isDir())
+            return candidate;
+    }
+    return std::nullopt;
+}
+
+void overrideKitResources(const std::optional<QString>& folder)
+{
+    std::lock_guard guard(overrideLock);
+    resourcesOverride = folder;
+}
+
+QStringList pythonCandidates()
+{
+    return {QStringLiteral("/Library/Frameworks/Python.framework/Versions/3.12/bin/python3"),
+            QStringLiteral("/Library/Frameworks/Python.framework/Versions/3.13/bin/python3"),
+            QStringLiteral("/opt/homebrew/bin/python3"),
+            QStringLiteral("/usr/local/bin/python3"),
+            QDir::homePath() + QStringLiteral("/.local/bin/python3.12"),
+            QStringLiteral("/usr/bin/python3")};
+}
+
+std::optional<QString> findPython()
+{
+    if (std::optional<QString> python = kitPython())
+        return python;
+    return firstExecutable(pythonCandidates());
+}
+
+std::optional<QString> firstExecutable(const QStringList& paths)
+{
+    for (const QString& path : paths) {
+        if (isExecutableFile(path))
+            return path;
+    }
+    return std::nullopt;
 }
 
 } // namespace scorvane::kit

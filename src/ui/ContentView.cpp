@@ -1,37 +1,176 @@
 #include "ui/ContentView.h"
 
 #include "controller/TrainerController.h"
+#include "platform/Localization.h"
+#include "platform/SettingsKeys.h"
+#include "platform/SettingsStore.h"
+#include "ui/DatasetSection.h"
+#include "ui/HeaderView.h"
+#include "ui/IntegrationSection.h"
+#include "ui/LogHeight.h"
+#include "ui/LogResizeHandle.h"
+#include "ui/ModelSection.h"
+#include "ui/StatusBlock.h"
+#include "ui/TrainingLogView.h"
 
-#include <QLabel>
+#include <QEvent>
+#include <QFrame>
+#include <QGroupBox>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
-namespace scorvane {
+#include <algorithm>
 
-ContentView::ContentView(TrainerController& trainer, QWidget* parent)
-    : QWidget(parent)
-    , trainer_(trainer)
-    , status_(new QLabel(this))
-    , details_(new QLabel(this))
+namespace scorvane {
+namespace {
+
+// A stored number of any numeric kind; anything else (text, a list) reads as absent.
+std::optional<double> storedNumber(const SettingsStore& settings, const QString& key)
 {
-    auto* layout = new QVBoxLayout(this);
-    QFont bold = status_->font();
-    bold.setWeight(QFont::DemiBold);
-    status_->setFont(bold);
-    details_->setWordWrap(true);
-    details_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    status_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    layout->addWidget(status_);
-    layout->addWidget(details_);
-    layout->addStretch();
-    connect(&trainer_, &TrainerController::changed, this, &ContentView::render);
-    render();
+    const QVariant value = settings.value(key);
+    switch (value.typeId()) {
+    case QMetaType::Double:
+    case QMetaType::Float:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+        return value.toDouble();
+    default:
+        return std::nullopt;
+    }
 }
 
-void ContentView::render()
+QGroupBox* makeSectionBox(const QString& name, QWidget* parent)
 {
-    status_->setText(trainer_.status());
-    details_->setText(trainer_.details());
-    details_->setVisible(!trainer_.details().isEmpty());
+    auto* box = new QGroupBox(parent);
+    box->setObjectName(name);
+    auto* layout = new QVBoxLayout(box);
+    layout->setContentsMargins(0, 0, 0, 0);
+    return box;
+}
+
+} // namespace
+
+ContentView::ContentView(TrainerController& trainer, SettingsStore& settings, qint64 slot, QWidget* parent)
+    : QWidget(parent)
+    , trainer_(trainer)
+    , settings_(settings)
+    , logHeight_(storedNumber(settings, settings_keys::trainingLogHeight).value_or(log_height::defaultHeight))
+{
+    auto* root = new QVBoxLayout(this);
+    root->setContentsMargins(0, 0, 0, 0);
+    root->setSpacing(0);
+
+    header_ = new HeaderView(trainer_, slot, this);
+    root->addWidget(header_);
+    auto* divider = new QFrame(this);
+    divider->setFrameShape(QFrame::HLine);
+    divider->setFrameShadow(QFrame::Sunken);
+    root->addWidget(divider);
+
+    // The body places its three parts itself (see layOutLog), so that the log's height never
+    // becomes a minimum size that would keep the window from shrinking.
+    body_ = new QWidget(this);
+    body_->setObjectName(QStringLiteral("body"));
+    body_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    root->addWidget(body_, 1);
+
+    scroll_ = new QScrollArea(body_);
+    scroll_->setObjectName(QStringLiteral("sections"));
+    scroll_->setWidgetResizable(true);
+    scroll_->setFrameShape(QFrame::NoFrame);
+    scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    auto* column = new QWidget;
+    auto* columnLayout = new QVBoxLayout(column);
+    columnLayout->setContentsMargins(22, 22, 22, 22);
+    columnLayout->setSpacing(18);
+
+    datasetBox_ = makeSectionBox(QStringLiteral("datasetBox"), column);
+    datasetSection_ = new DatasetSection(trainer_, datasetBox_);
+    datasetBox_->layout()->addWidget(datasetSection_);
+    modelBox_ = makeSectionBox(QStringLiteral("modelBox"), column);
+    modelSection_ = new ModelSection(trainer_, modelBox_);
+    modelBox_->layout()->addWidget(modelSection_);
+    integrationBox_ = makeSectionBox(QStringLiteral("integrationBox"), column);
+    integrationSection_ = new IntegrationSection(trainer_, integrationBox_);
+    integrationBox_->layout()->addWidget(integrationSection_);
+    statusBox_ = makeSectionBox(QStringLiteral("statusBox"), column);
+    statusBlock_ = new StatusBlock(trainer_, statusBox_);
+    statusBox_->layout()->addWidget(statusBlock_);
+    for (QGroupBox* box : {datasetBox_, modelBox_, integrationBox_, statusBox_})
+        columnLayout->addWidget(box);
+    columnLayout->addStretch();
+    scroll_->setWidget(column);
+
+    handle_ = new LogResizeHandle(body_);
+    connect(handle_, &LogResizeHandle::dragChanged, this, &ContentView::dragLog);
+    connect(handle_, &LogResizeHandle::dragEnded, this, [this] { logHeightAtDragStart_.reset(); });
+    connect(handle_, &LogResizeHandle::resetRequested, this, [this] { setLogHeight(log_height::defaultHeight); });
+
+    logPanel_ = new TrainingLogView(trainer_.console(), body_);
+    logPanel_->setObjectName(QStringLiteral("trainingLogPanel"));
+    logPanel_->setBackgroundRole(QPalette::Base);
+    logPanel_->setAutoFillBackground(true);
+    body_->installEventFilter(this);
+    layOutLog();
+
+    connect(&trainer_, &TrainerController::languageChanged, this, &ContentView::retranslate);
+    retranslate();
+}
+
+double ContentView::effectiveLogHeight() const
+{
+    return log_height::clampedLogHeight(logHeight_, body_->height());
+}
+
+bool ContentView::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == body_ && event->type() == QEvent::Resize)
+        layOutLog();
+    return QWidget::eventFilter(watched, event);
+}
+
+void ContentView::layOutLog()
+{
+    const int width = body_->width();
+    const int log = qRound(effectiveLogHeight());
+    const int sections = std::max(0, body_->height() - LogResizeHandle::barHeight - log);
+    scroll_->setGeometry(0, 0, width, sections);
+    handle_->setGeometry(0, sections, width, LogResizeHandle::barHeight);
+    logPanel_->setGeometry(0, sections + LogResizeHandle::barHeight, width, log);
+}
+
+void ContentView::setLogHeight(double height)
+{
+    logHeight_ = height;
+    settings_.setValue(settings_keys::trainingLogHeight, height);
+    layOutLog();
+}
+
+void ContentView::dragLog(double translation)
+{
+    if (!logHeightAtDragStart_)
+        logHeightAtDragStart_ = effectiveLogHeight();
+    // Dragging up (a negative translation) makes the log taller.
+    setLogHeight(log_height::clampedLogHeight(*logHeightAtDragStart_ - translation, body_->height()));
+}
+
+void ContentView::retranslate()
+{
+    const QString code = trainer_.languageCode();
+    setLocale(code.isEmpty() ? QLocale::system() : QLocale(code));
+    datasetBox_->setTitle(localized("1. Training Dataset"));
+    modelBox_->setTitle(localized("2. Train Bullet-Hole Model"));
+    integrationBox_->setTitle(localized("3. ScorvaneLive Integration"));
+    statusBox_->setTitle(localized("Status"));
+    handle_->setAccessibleName(localized("Training Log"));
+    header_->retranslate();
+    datasetSection_->retranslate();
+    modelSection_->retranslate();
+    integrationSection_->retranslate();
+    logPanel_->retranslate();
 }
 
 } // namespace scorvane

@@ -12,10 +12,10 @@ namespace scorvane {
 
 const QString MainWindow::displayName = QStringLiteral("ScorvaneLive AI Trainer");
 
-MainWindow::MainWindow(TrainerController& trainer, QWidget* parent)
+MainWindow::MainWindow(TrainerController& trainer, SettingsStore& settings, qint64 slot, QWidget* parent)
     : QMainWindow(parent)
     , trainer_(trainer)
-    , content_(new ContentView(trainer, this))
+    , content_(new ContentView(trainer, settings, slot, this))
 {
     setWindowTitle(displayName);
     setCentralWidget(content_);

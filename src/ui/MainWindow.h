@@ -8,6 +8,7 @@ class QMenu;
 namespace scorvane {
 
 class ContentView;
+class SettingsStore;
 class TrainerController;
 
 // The one main window of the process: the menu bar and the content view. Its menu commands
@@ -16,7 +17,10 @@ class MainWindow : public QMainWindow {
     Q_OBJECT
 
 public:
-    explicit MainWindow(TrainerController& trainer, QWidget* parent = nullptr);
+    // slot is the process's instance slot, shown in the header for every slot but the first.
+    MainWindow(TrainerController& trainer, SettingsStore& settings, qint64 slot, QWidget* parent = nullptr);
+
+    [[nodiscard]] ContentView* contentView() const { return content_; }
 
     // The program's display name, which is also the window title.
     static const QString displayName;

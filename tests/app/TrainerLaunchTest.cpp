@@ -46,6 +46,7 @@ public:
         process_.setProcessEnvironment(environment);
         process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         process_.start(QStringLiteral(TRAINER_EXECUTABLE), {});
+        process_.waitForStarted();
     }
     ~Trainer()
     {
@@ -54,7 +55,8 @@ public:
             process_.kill();
         process_.waitForFinished(5000);
     }
-    [[nodiscard]] bool running() const { return process_.state() == QProcess::Running; }
+    // Still running: it has not exited within a short wait.
+    [[nodiscard]] bool running() { return !process_.waitForFinished(200) && process_.state() == QProcess::Running; }
 
 private:
     QProcess process_;

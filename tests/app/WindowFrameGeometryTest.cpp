@@ -4,7 +4,10 @@
 
 namespace scorvane::window_frame {
 
-void PrintTo(const FrameRect& r, std::ostream* os) { *os << frameToText(r).toStdString(); }
+void PrintTo(const FrameRect& r, std::ostream* os)
+{
+    *os << frameToText(r).toStdString();
+}
 
 namespace {
 

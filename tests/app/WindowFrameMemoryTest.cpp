@@ -1,5 +1,5 @@
-#include "app/WindowFrameGeometry.h"
 #include "app/WindowFrameMemory.h"
+#include "app/WindowFrameGeometry.h"
 #include "platform/SettingsKeys.h"
 #include "platform/SettingsStore.h"
 
@@ -47,8 +47,7 @@ protected:
     [[nodiscard]] QRect savedQtFrame() const
     {
         const QString text = settings_->text(settings_keys::mainWindowFrame).value_or(QString());
-        return window_frame::toQt(window_frame::frameFromText(text),
-                                  QGuiApplication::primaryScreen()->geometry());
+        return window_frame::toQt(window_frame::frameFromText(text), QGuiApplication::primaryScreen()->geometry());
     }
 
     QTemporaryDir dir_;
@@ -60,8 +59,7 @@ TEST_F(WindowFrameMemoryTest, FirstSlotRestoresThenSavesEveryMove)
 {
     const QRect main = QGuiApplication::primaryScreen()->geometry();
     const QRect wanted(main.x() + 40, main.y() + 30, 500, 400);
-    settings_->setValue(settings_keys::mainWindowFrame,
-                        window_frame::frameToText(window_frame::fromQt(wanted, main)));
+    settings_->setValue(settings_keys::mainWindowFrame, window_frame::frameToText(window_frame::fromQt(wanted, main)));
 
     WindowFrameMemory* memory = WindowFrameMemory::attach(window_, *settings_, 1);
     window_.show();
@@ -73,9 +71,10 @@ TEST_F(WindowFrameMemoryTest, FirstSlotRestoresThenSavesEveryMove)
     ASSERT_TRUE(waitUntil([&] { return savedQtFrame().topLeft() == wanted.topLeft() + QPoint(25, 15); }));
     EXPECT_EQ(savedQtFrame().size(), wanted.size());
 
-    // A resize is saved once it has settled.
+    // A resize is saved, with the window's decorations, once it has settled.
     window_.resize(520, 410);
-    ASSERT_TRUE(waitUntil([&] { return savedQtFrame().size() == QSize(520, 410); })) << settings_->text(settings_keys::mainWindowFrame).value_or(QString()).toStdString() << " " << window_.frameGeometry().width() << "x" << window_.frameGeometry().height()<< " " << window_.geometry().width();
+    ASSERT_TRUE(waitUntil([&] { return savedQtFrame() == window_.frameGeometry(); }));
+    EXPECT_EQ(window_.geometry().size(), QSize(520, 410));
 }
 
 TEST_F(WindowFrameMemoryTest, FurtherSlotCascadesAndNeverWrites)

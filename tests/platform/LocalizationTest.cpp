@@ -29,8 +29,9 @@ TEST_F(LocalizationTest, OffersFifteenLanguagesInOrder)
     EXPECT_EQ(languages[4].name, QStringLiteral("Deutsch"));
     EXPECT_EQ(languages.back().name, QStringLiteral("Čeština"));
     for (const InterfaceLanguage& language : languages) {
-        if (!language.code.isEmpty())
+        if (!language.code.isEmpty()) {
             EXPECT_TRUE(localization.hasTable(language.code)) << language.code.toStdString();
+        }
     }
 }
 

@@ -1,0 +1,306 @@
+#include "createml/ConfirmerPictureSource.h"
+
+#include <QBuffer>
+#include <QColor>
+#include <QFile>
+#include <QImageReader>
+#include <QPainter>
+
+#include <algorithm>
+#include <climits>
+#include <csetjmp>
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+// jpeglib.h needs size_t and FILE declared first.
+#include <jpeglib.h>
+
+#if defined(LIBJPEG_TURBO_VERSION_NUMBER) && LIBJPEG_TURBO_VERSION_NUMBER >= 2000000
+#define SCORVANE_PARTIAL_JPEG 1
+#else
+#define SCORVANE_PARTIAL_JPEG 0
+#endif
+
+namespace scorvane {
+namespace {
+
+// Pictures larger than this are not read (a dataset picture is a few megabytes).
+constexpr qint64 maximumPictureBytes = 512LL * 1024 * 1024;
+
+bool looksLikeJpeg(const QByteArray& data)
+{
+    return data.size() >= 3 && static_cast<unsigned char>(data[0]) == 0xFF &&
+           static_cast<unsigned char>(data[1]) == 0xD8 && static_cast<unsigned char>(data[2]) == 0xFF;
+}
+
+QImage decodeWithQt(const QByteArray& data)
+{
+    QBuffer buffer;
+    buffer.setData(data);
+    if (!buffer.open(QIODevice::ReadOnly))
+        return {};
+    QImageReader reader(&buffer);
+    reader.setAutoTransform(false);
+    QImage image = reader.read();
+    if (image.isNull())
+        return {};
+    return image;
+}
+
+#if SCORVANE_PARTIAL_JPEG
+
+// libjpeg reports fatal errors through error_exit, which must not return; it jumps back into
+// the decoding function. Warnings (a truncated file, for example) are not fatal: the decoder
+// pads the missing data, as the platform readers do.
+struct JpegErrorManager {
+    jpeg_error_mgr base;
+    std::jmp_buf jump;
+};
+
+[[noreturn]] void jpegErrorExit(j_common_ptr info)
+{
+    std::longjmp(reinterpret_cast<JpegErrorManager*>(info->err)->jump, 1);
+}
+
+void jpegSilentMessage(j_common_ptr) {}
+
+// Everything the decoding function touches, prepared by its caller, so that the function itself
+// holds no object with a destructor (a longjmp over one would skip it).
+struct JpegJob {
+    const unsigned char* data = nullptr;
+    unsigned long size = 0;
+    // Out: header facts.
+    int width = 0;
+    int height = 0;
+    bool directlyDecodable = false; // a colour space the decoder converts to RGB itself
+    // In: the squares to cut (nullptr / 0 to read the header only) and where their pixels go.
+    const QRect* rects = nullptr;
+    int rectCount = 0;
+    uchar* const* bits = nullptr;
+    const qsizetype* bytesPerLine = nullptr;
+    // In: merged row ranges [first, last) to decode, ascending; the others are skipped.
+    const int* rowRanges = nullptr;
+    int rowRangeCount = 0;
+    int firstColumn = 0; // union of the squares' columns
+    int lastColumn = 0;
+    bool skip = true; // false: reconstruct every row (the reference decoding)
+};
+
+bool runJpegJob(JpegJob& job)
+{
+    jpeg_decompress_struct info;
+    JpegErrorManager errors;
+    info.err = jpeg_std_error(&errors.base);
+    errors.base.error_exit = jpegErrorExit;
+    errors.base.output_message = jpegSilentMessage;
+    if (setjmp(errors.jump)) {
+        jpeg_destroy_decompress(&info);
+        return false;
+    }
+    jpeg_create_decompress(&info);
+    jpeg_mem_src(&info, job.data, job.size);
+    if (jpeg_read_header(&info, TRUE) != JPEG_HEADER_OK) {
+        jpeg_destroy_decompress(&info);
+        return false;
+    }
+    job.width = static_cast<int>(info.image_width);
+    job.height = static_cast<int>(info.image_height);
+    job.directlyDecodable = info.jpeg_color_space == JCS_GRAYSCALE || info.jpeg_color_space == JCS_YCbCr ||
+                            info.jpeg_color_space == JCS_RGB;
+    if (job.rectCount == 0 || !job.directlyDecodable) {
+        jpeg_destroy_decompress(&info);
+        return true;
+    }
+
+#if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
+    info.out_color_space = JCS_EXT_BGRX; // the byte order of QImage::Format_RGB32
+#else
+    info.out_color_space = JCS_EXT_XRGB;
+#endif
+    jpeg_start_decompress(&info);
+
+    // Chroma upsampling looks at neighbouring columns, which a crop replaces by its edge; with a
+    // margin of one whole block group on each side the squares' pixels equal a full decode's.
+    const int margin = info.max_h_samp_factor * DCTSIZE;
+    const int firstColumn = std::max(0, job.firstColumn - margin);
+    const int lastColumn = std::min(static_cast<int>(info.output_width), job.lastColumn + margin);
+    JDIMENSION xOffset = static_cast<JDIMENSION>(firstColumn);
+    JDIMENSION cropWidth = static_cast<JDIMENSION>(lastColumn - firstColumn);
+    if (job.skip && cropWidth < info.output_width)
+        jpeg_crop_scanline(&info, &xOffset, &cropWidth); // widened to whole blocks
+    else
+        xOffset = 0;
+    JSAMPARRAY row =
+        (*info.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&info), JPOOL_IMAGE, info.output_width * 4, 1);
+
+    for (int r = 0; r < job.rowRangeCount; ++r) {
+        const auto first = static_cast<JDIMENSION>(job.rowRanges[2 * r]);
+        const auto last = static_cast<JDIMENSION>(job.rowRanges[2 * r + 1]);
+        while (info.output_scanline < first) {
+            if (job.skip) {
+                if (jpeg_skip_scanlines(&info, first - info.output_scanline) == 0)
+                    break;
+            } else if (jpeg_read_scanlines(&info, row, 1) != 1) {
+                break;
+            }
+        }
+        while (info.output_scanline < last) {
+            const int y = static_cast<int>(info.output_scanline);
+            if (jpeg_read_scanlines(&info, row, 1) != 1) {
+                jpeg_destroy_decompress(&info);
+                return false;
+            }
+            for (int i = 0; i < job.rectCount; ++i) {
+                const QRect& rect = job.rects[i];
+                if (y < rect.top() || y > rect.bottom())
+                    continue;
+                const uchar* source = row[0] + static_cast<std::size_t>(rect.left() - static_cast<int>(xOffset)) * 4;
+                std::memcpy(job.bits[i] + (y - rect.top()) * job.bytesPerLine[i], source,
+                            static_cast<std::size_t>(rect.width()) * 4);
+            }
+        }
+    }
+    jpeg_abort_decompress(&info);
+    jpeg_destroy_decompress(&info);
+    return true;
+}
+
+// The rows covered by the rectangles as merged [first, last) ranges, ascending.
+std::vector<int> rowRangesOf(const QList<QRect>& rects)
+{
+    std::vector<std::pair<int, int>> ranges;
+    for (const QRect& rect : rects)
+        ranges.emplace_back(rect.top(), rect.top() + rect.height());
+    std::sort(ranges.begin(), ranges.end());
+    std::vector<int> merged;
+    for (const auto& [first, last] : ranges) {
+        if (!merged.empty() && first <= merged.back())
+            merged.back() = std::max(merged.back(), last);
+        else {
+            merged.push_back(first);
+            merged.push_back(last);
+        }
+    }
+    return merged;
+}
+
+std::optional<QList<QImage>> jpegCrops(const QByteArray& data, const QList<QRect>& rects, bool skip)
+{
+    QList<QImage> images;
+    std::vector<uchar*> bits;
+    std::vector<qsizetype> bytesPerLine;
+    int firstColumn = INT_MAX;
+    int lastColumn = 0;
+    for (const QRect& rect : rects) {
+        QImage image(rect.size(), QImage::Format_RGB32);
+        if (image.isNull())
+            return std::nullopt;
+        images.append(image);
+        firstColumn = std::min(firstColumn, rect.left());
+        lastColumn = std::max(lastColumn, rect.left() + rect.width());
+    }
+    for (QImage& image : images) {
+        bits.push_back(image.bits());
+        bytesPerLine.push_back(image.bytesPerLine());
+    }
+    const std::vector<int> ranges = rowRangesOf(rects);
+
+    JpegJob job;
+    job.data = reinterpret_cast<const unsigned char*>(data.constData());
+    job.size = static_cast<unsigned long>(data.size());
+    job.rects = rects.constData();
+    job.rectCount = static_cast<int>(rects.size());
+    job.bits = bits.data();
+    job.bytesPerLine = bytesPerLine.data();
+    job.rowRanges = ranges.data();
+    job.rowRangeCount = static_cast<int>(ranges.size() / 2);
+    job.firstColumn = firstColumn;
+    job.lastColumn = lastColumn;
+    job.skip = skip;
+    if (!runJpegJob(job))
+        return std::nullopt;
+    return images;
+}
+
+#endif
+
+} // namespace
+
+std::optional<ConfirmerPictureSource> ConfirmerPictureSource::open(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() > maximumPictureBytes)
+        return std::nullopt;
+    QByteArray data = file.readAll();
+    if (data.isEmpty())
+        return std::nullopt;
+
+    ConfirmerPictureSource source;
+#if SCORVANE_PARTIAL_JPEG
+    if (looksLikeJpeg(data)) {
+        JpegJob header;
+        header.data = reinterpret_cast<const unsigned char*>(data.constData());
+        header.size = static_cast<unsigned long>(data.size());
+        if (!runJpegJob(header) || header.width <= 0 || header.height <= 0)
+            return std::nullopt;
+        if (header.directlyDecodable) {
+            source.size_ = QSize(header.width, header.height);
+            source.jpegData_ = std::move(data);
+            return source;
+        }
+    }
+#endif
+    source.image_ = decodeWithQt(data);
+    if (source.image_.isNull())
+        return std::nullopt;
+    source.size_ = source.image_.size();
+    return source;
+}
+
+std::optional<QList<QImage>> ConfirmerPictureSource::crops(const QList<QRect>& rects) const
+{
+    const QRect bounds(QPoint(0, 0), size_);
+    for (const QRect& rect : rects) {
+        if (rect.isEmpty() || !bounds.contains(rect))
+            return std::nullopt;
+    }
+    if (rects.isEmpty())
+        return QList<QImage>();
+#if SCORVANE_PARTIAL_JPEG
+    if (!jpegData_.isEmpty())
+        return jpegCrops(jpegData_, rects, /*skip=*/true);
+#endif
+    QList<QImage> images;
+    for (const QRect& rect : rects) {
+        QImage crop = image_.copy(rect);
+        if (crop.hasAlphaChannel()) {
+            // Transparent pixels show the canvas grey, as when the picture is drawn onto it.
+            QImage opaque(crop.size(), QImage::Format_RGB32);
+            opaque.fill(QColor(confirmerCanvasGrey, confirmerCanvasGrey, confirmerCanvasGrey));
+            QPainter painter(&opaque);
+            painter.drawImage(0, 0, crop);
+            painter.end();
+            crop = opaque;
+        } else {
+            crop.convertTo(QImage::Format_RGB32);
+        }
+        if (crop.isNull())
+            return std::nullopt;
+        images.append(crop);
+    }
+    return images;
+}
+
+QImage ConfirmerPictureSource::decodeWhole() const
+{
+#if SCORVANE_PARTIAL_JPEG
+    if (!jpegData_.isEmpty()) {
+        const auto whole = jpegCrops(jpegData_, {QRect(QPoint(0, 0), size_)}, /*skip=*/false);
+        return whole ? whole->first() : QImage();
+    }
+#endif
+    return image_.convertToFormat(QImage::Format_RGB32);
+}
+
+} // namespace scorvane

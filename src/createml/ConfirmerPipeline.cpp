@@ -1,0 +1,65 @@
+#include "createml/ConfirmerPipeline.h"
+
+#include "createml/ConfirmerDataset.h"
+#include "createml/CreateMLPipeline.h"
+#include "createml/ModelMetadataEntries.h"
+#include "learning/ImageClassifier.h"
+
+namespace scorvane {
+
+using learning::ImageClassifier;
+
+qint64 confirmerCheckpointInterval(qint64 iterations) { return iterations < 50 ? 10 : iterations / 5; }
+
+QString accuracyText(double classificationError, int decimals)
+{
+    return QString::asprintf("%.*f%%", decimals, (1.0 - classificationError) * 100.0);
+}
+
+void runConfirmerTraining(RunReporter& reporter, const CreateMLRunInputs& inputs)
+{
+    CreateMLPipelineRecipe<ImageClassifier> recipe;
+    recipe.preparingStage = localized("Building before/after pictures");
+    recipe.prepare = [](const CreateMLRunInputs& run, const std::optional<QString>& filter, const QString& folder) {
+        return prepareConfirmerDataset(run.options, filter, folder);
+    };
+    recipe.trainingStartedLine = [](qint64 iterations) {
+        return localizedFormat("[ScorvaneLive] Shot confirmer training started (%@ iterations).",
+                               {QString::number(iterations)});
+    };
+    recipe.startTraining = [](const PreparedDataset& dataset, qint64 iterations, const QString& folder) {
+        ImageClassifier::ModelParameters parameters;
+        parameters.validation = ImageClassifier::DataSource::labeledDirectories(dataset.validation);
+        parameters.maxIterations = iterations;
+        return ImageClassifier::train(ImageClassifier::DataSource::labeledDirectories(dataset.train), parameters,
+                                      freshSession(folder, QStringLiteral("ConfirmerSession"), 5,
+                                                   confirmerCheckpointInterval(iterations), iterations));
+    };
+    recipe.metricLines = [](const ImageClassifier& classifier) {
+        return QStringList{
+            localizedFormat("Training: %@", {accuracyText(classifier.trainingMetrics().classificationError, 1)}),
+            localizedFormat("Validation: %@", {accuracyText(classifier.validationMetrics().classificationError, 1)})};
+    };
+    recipe.write = [](const ImageClassifier& classifier, const ModelTrainingInfo& info, const QString& folder) {
+        const QString path = QDir(folder).filePath(QStringLiteral("BulletHoleConfirmer.mlmodel"));
+        QFile::remove(path);
+        classifier.write(path, createMLModelMetadata(QStringLiteral("Scorvane shot confirmer: before/after bullet-hole "
+                                                                    "check trained with Apple Create ML."),
+                                                     info));
+        return path;
+    };
+    recipe.exportName = QStringLiteral("BulletHoleConfirmer.mlmodel");
+    recipe.libraryLabel = QStringLiteral("CreateML-ShotConfirmer");
+    recipe.successTexts = [](const ImageClassifier& classifier) {
+        return std::pair{
+            localizedFormat("Shot confirmer trained and installed (validation accuracy %@).",
+                            {accuracyText(classifier.validationMetrics().classificationError, 0)}),
+            localized("ScorvaneLive on this Mac now uses the shot confirmer in Armed mode; the previous model was "
+                      "moved to the Backup folder. For iPhone or iPad, press ‘Show Model for iPhone/iPad’ to find "
+                      "BulletHoleConfirmer.mlmodel, then import it in ScorvaneLive. If ScorvaneLive is open, press "
+                      "‘Refresh Core ML Model’.")};
+    };
+    runCreateMLPipeline(reporter, inputs, recipe);
+}
+
+} // namespace scorvane

@@ -1,0 +1,126 @@
+#pragma once
+
+#include "createml/CreateMLJobHandle.h"
+#include "createml/CreateMLRun.h"
+#include "createml/CreateMLWorkingFolder.h"
+#include "createml/FirstResult.h"
+#include "createml/ProgressWatcher.h"
+#include "createml/RunReporter.h"
+#include "createml/TrainingFramework.h"
+#include "dataset/PreparedDataset.h"
+#include "install/ModelInstaller.h"
+#include "platform/Localization.h"
+#include "platform/TrainerError.h"
+
+#include <QDir>
+
+#include <chrono>
+#include <functional>
+#include <optional>
+
+namespace scorvane {
+
+// What distinguishes one Create ML pipeline from the other; the shared sequence of stages,
+// log lines and endings is runCreateMLPipeline.
+template <class Model>
+struct CreateMLPipelineRecipe {
+    // Stage text while the training data is prepared.
+    QString preparingStage;
+    std::function<PreparedDataset(const CreateMLRunInputs& inputs, const std::optional<QString>& modelFilter,
+                                  const QString& workingFolder)>
+        prepare;
+    // The log line announcing training, given the iteration count.
+    std::function<QString(qint64 iterations)> trainingStartedLine;
+    std::function<std::shared_ptr<createml::TrainingJob<Model>>(const PreparedDataset& dataset, qint64 iterations,
+                                                                const QString& workingFolder)>
+        startTraining;
+    // The "Training: ..." and "Validation: ..." lines.
+    std::function<QStringList(const Model& model)> metricLines;
+    // Writes the model with its metadata into the working folder; returns its path.
+    std::function<QString(const Model& model, const ModelTrainingInfo& info, const QString& workingFolder)> write;
+    // The names the installed model is exported and listed under.
+    QString exportName;
+    QString libraryLabel;
+    // Status and details of the installed ending.
+    std::function<std::pair<QString, QString>(const Model& model)> successTexts;
+};
+
+// The text a failed run shows for an error.
+inline QString errorDescription(const std::exception& error)
+{
+    if (const auto* trainer = dynamic_cast<const TrainerError*>(&error))
+        return trainer->message();
+    return QString::fromUtf8(error.what());
+}
+
+// The body of a Create ML run, on the run's worker thread: prepare the data, train while the
+// progress watcher maps the job's fraction onto the bar, write and install the model, and end
+// the run installed, failed or cancelled.
+template <class Model>
+void runCreateMLPipeline(RunReporter& reporter, const CreateMLRunInputs& inputs,
+                         const CreateMLPipelineRecipe<Model>& recipe)
+{
+    if (!reporter.isConnected())
+        return;
+    const auto fail = [&](const QString& details) { reporter.endFailed(localized("Training failed."), details); };
+    try {
+        reporter.reportStage(recipe.preparingStage, 0.03, true);
+        const std::optional<QString> filter =
+            inputs.selectedTarget == inputs.allTargetsLabel ? std::nullopt : std::optional<QString>(inputs.selectedTarget);
+        const QString workingFolder = createMLWorkingFolder();
+        const PreparedDataset dataset = recipe.prepare(inputs, filter, workingFolder);
+        for (const QString& line : dataset.report)
+            reporter.appendConsole(line);
+        reporter.setStatus(localized("Dataset prepared."), dataset.report.join(u' '));
+
+        reporter.reportStage(localized("Training with Apple Create ML"), 0.12, true);
+        reporter.appendConsole(recipe.trainingStartedLine(inputs.iterations));
+
+        const auto trainingStart = std::chrono::steady_clock::now();
+        std::shared_ptr<const Model> model;
+        try {
+            ProgressWatcher watcher(inputs.handle, reporter, trainingStart);
+            model = firstResult(recipe.startTraining(dataset, inputs.iterations, workingFolder), *inputs.handle);
+        } catch (const std::exception& error) {
+            if (inputs.handle->isCancelled()) {
+                reporter.endCancelled(localized("Training cancelled."), localized("No new model was installed."));
+                return;
+            }
+            fail(errorDescription(error));
+            return;
+        }
+        const auto seconds =
+            std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - trainingStart).count();
+        reporter.appendConsole(localizedFormat("[ScorvaneLive] Training finished in %@ s.", {QString::number(seconds)}));
+        for (const QString& line : recipe.metricLines(*model))
+            reporter.appendConsole(line);
+
+        reporter.reportStage(localized("Saving and installing the Core ML model"), 0.96, false);
+        const QString written = recipe.write(*model, dataset.info, workingFolder);
+        const QString installed =
+            installModelExclusively(written, recipe.exportName, recipe.libraryLabel, [&](const InstalledModel& model) {
+                reporter.rememberExportName(model.lastExportName);
+            }).path;
+        const auto [status, details] = recipe.successTexts(*model);
+        reporter.endSucceeded(installed, status, details);
+    } catch (const std::exception& error) {
+        fail(errorDescription(error));
+    }
+}
+
+// The training-session parameters of a run: a fresh session folder inside the working folder.
+inline createml::TrainingSessionParameters freshSession(const QString& workingFolder, const QString& name,
+                                                        qint64 reportInterval, qint64 checkpointInterval,
+                                                        qint64 iterations)
+{
+    const QString folder = QDir(workingFolder).filePath(name);
+    QDir(folder).removeRecursively();
+    createml::TrainingSessionParameters session;
+    session.sessionDirectory = folder;
+    session.reportInterval = reportInterval;
+    session.checkpointInterval = checkpointInterval;
+    session.iterations = iterations;
+    return session;
+}
+
+} // namespace scorvane

@@ -1,0 +1,61 @@
+#include "createml/DetectorPipeline.h"
+
+#include "createml/CreateMLPipeline.h"
+#include "createml/ModelMetadataEntries.h"
+#include "dataset/DetectorDataset.h"
+#include "learning/ObjectDetector.h"
+
+namespace scorvane {
+
+using learning::ObjectDetector;
+
+qint64 detectorCheckpointInterval(qint64 iterations) { return iterations < 500 ? 50 : iterations / 10; }
+
+void runDetectorTraining(RunReporter& reporter, const CreateMLRunInputs& inputs)
+{
+    CreateMLPipelineRecipe<ObjectDetector> recipe;
+    recipe.preparingStage = localized("Preparing train/validation split");
+    recipe.prepare = [](const CreateMLRunInputs& run, const std::optional<QString>& filter, const QString& folder) {
+        return prepareDetectorDataset(run.options, filter, folder);
+    };
+    recipe.trainingStartedLine = [](qint64 iterations) {
+        return localizedFormat("[ScorvaneLive] Create ML training started (%@ iterations). It runs on this Mac’s GPU "
+                               "and Neural Engine.",
+                               {QString::number(iterations)});
+    };
+    recipe.startTraining = [](const PreparedDataset& dataset, qint64 iterations, const QString& folder) {
+        ObjectDetector::ModelParameters parameters;
+        parameters.validation = ObjectDetector::DataSource::directoryWithImagesAndJsonAnnotation(dataset.validation);
+        parameters.maxIterations = iterations;
+        learning::BoxAnnotationType annotations;
+        annotations.units = learning::BoxAnnotationType::Units::pixel;
+        annotations.origin = learning::BoxAnnotationType::Origin::topLeft;
+        annotations.anchor = learning::BoxAnnotationType::Anchor::centre;
+        return ObjectDetector::train(ObjectDetector::DataSource::directoryWithImagesAndJsonAnnotation(dataset.train),
+                                     annotations, parameters,
+                                     freshSession(folder, QStringLiteral("Session"), 10,
+                                                  detectorCheckpointInterval(iterations), iterations));
+    };
+    recipe.metricLines = [](const ObjectDetector& detector) {
+        return QStringList{localizedFormat("Training: %@", {detector.trainingMetrics().description()}),
+                           localizedFormat("Validation: %@", {detector.validationMetrics().description()})};
+    };
+    recipe.write = [](const ObjectDetector& detector, const ModelTrainingInfo& info, const QString& folder) {
+        const QString path = QDir(folder).filePath(QStringLiteral("BulletHoleDetector.mlmodel"));
+        QFile::remove(path);
+        detector.write(path, createMLModelMetadata(QStringLiteral("Scorvane bullet-hole detector trained with Apple Create ML."), info));
+        return path;
+    };
+    recipe.exportName = QStringLiteral("BulletHoleDetector.mlmodel");
+    recipe.libraryLabel = QStringLiteral("CreateML-Detector");
+    recipe.successTexts = [](const ObjectDetector&) {
+        return std::pair{localized("Model trained and installed successfully."),
+                         localized("Installed BulletHoleDetector.mlmodel for ScorvaneLive on this Mac. For iPhone or "
+                                   "iPad, press ‘Show Model for iPhone/iPad’ and AirDrop it or save it to iCloud "
+                                   "Drive, then import it in ScorvaneLive. If ScorvaneLive is open, press ‘Refresh "
+                                   "Core ML Model’.")};
+    };
+    runCreateMLPipeline(reporter, inputs, recipe);
+}
+
+} // namespace scorvane

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "dataset/DatasetPreparationOptions.h"
+#include "dataset/PreparedDataset.h"
+
+#include <QSizeF>
+#include <QString>
+
+#include <optional>
+
+namespace scorvane {
+
+// The pixel size stored in a picture file's header, read without decoding the picture; absent
+// when it cannot be read or is not positive. No orientation is applied.
+[[nodiscard]] std::optional<QSizeF> imagePixelSize(const QString& picture);
+
+// Builds the object detector's dataset in workingFolder + "Dataset": the positive pictures of the
+// enabled roots copied into "train" and "validation" as "source__model__file", each split with
+// an "annotations.json" of pixel boxes (centre, width, height; origin top left). The dataset
+// folders themselves are only read. Throws TrainerError for too few examples, an impossible
+// split or a split without labelled holes, and TrainerError with the file system's reason when
+// a folder, a copy or a file cannot be written. Runs on a worker thread.
+[[nodiscard]] PreparedDataset prepareDetectorDataset(const DatasetPreparationOptions& options,
+                                                     const std::optional<QString>& modelFilter,
+                                                     const QString& workingFolder);
+
+} // namespace scorvane

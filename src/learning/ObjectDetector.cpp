@@ -1,0 +1,168 @@
+#include "learning/ObjectDetector.h"
+
+#include "learning/TrainingError.h"
+#include "learning/coreml/DetectorModelBuilder.h"
+#include "learning/coreml/ModelFile.h"
+#include "learning/engine/DetectorEngine.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace scorvane::learning {
+
+namespace {
+
+// Share of the fraction completed taken by decoding and the optimiser's iterations; the
+// measurements on the training and validation pictures fill the rest.
+constexpr double trainingShare = 0.85;
+constexpr std::int64_t maximumBatchSize = 256;
+// Detections below this score are left out of the measurements.
+constexpr double confidenceFloor = 0.02;
+
+// The confidence threshold with the best F1 score at IoU 0.5 on the given pictures.
+double bestConfidenceThreshold(const std::vector<std::vector<PixelBox>>& truth,
+                               const std::vector<std::vector<ScoredBox>>& detections)
+{
+    double best = 0.5;
+    double bestScore = -1.0;
+    for (int step = 1; step <= 19; ++step) {
+        const double threshold = 0.05 * step;
+        std::int64_t truePositives = 0, falsePositives = 0, trueCount = 0;
+        for (std::size_t p = 0; p < truth.size(); ++p) {
+            trueCount += static_cast<std::int64_t>(truth[p].size());
+            std::vector<bool> matched(truth[p].size(), false);
+            for (const auto& detection : detections[p]) { // sorted by falling score
+                if (detection.score < threshold)
+                    break;
+                std::ptrdiff_t bestIndex = -1;
+                double bestOverlap = 0.5;
+                for (std::size_t t = 0; t < truth[p].size(); ++t) {
+                    const double overlap = intersectionOverUnion(detection.box, truth[p][t]);
+                    if (!matched[t] && overlap >= bestOverlap) {
+                        bestOverlap = overlap;
+                        bestIndex = static_cast<std::ptrdiff_t>(t);
+                    }
+                }
+                if (bestIndex >= 0) {
+                    matched[static_cast<std::size_t>(bestIndex)] = true;
+                    ++truePositives;
+                } else {
+                    ++falsePositives;
+                }
+            }
+        }
+        const double denominator = static_cast<double>(2 * truePositives + falsePositives + trueCount - truePositives);
+        const double f1 = denominator > 0 ? 2.0 * static_cast<double>(truePositives) / denominator : 0.0;
+        if (f1 > bestScore + 1e-12) {
+            bestScore = f1;
+            best = threshold;
+        }
+    }
+    return best;
+}
+
+std::vector<std::vector<PixelBox>> truthOf(const AnnotatedPictures& pictures)
+{
+    std::vector<std::vector<PixelBox>> truth;
+    for (const auto& picture : pictures.pictures)
+        truth.push_back(picture.boxes);
+    return truth;
+}
+
+DetectorMetrics noMetrics()
+{
+    return DetectorMetrics{0, 0, std::nan(""), std::nan("")};
+}
+
+} // namespace
+
+ObjectDetector::ObjectDetector(QString classLabel, Network network, Thresholds thresholds, DetectorMetrics training,
+                               DetectorMetrics validation)
+    : classLabel_(std::move(classLabel))
+    , network_(std::move(network))
+    , thresholds_(thresholds)
+    , trainingMetrics_(training)
+    , validationMetrics_(validation)
+{}
+
+std::shared_ptr<Job<ObjectDetector>> ObjectDetector::train(const DataSource& trainingData,
+                                                           const BoxAnnotationType& annotationType,
+                                                           const ModelParameters& parameters,
+                                                           const TrainingSessionParameters& session)
+{
+    if (parameters.maxIterations < 1)
+        throw TrainingError(TrainingError::Kind::invalidParameters, "The object detector needs at least 1 iteration.");
+    const std::int64_t batchSize = parameters.batchSize.value_or(defaultBatchSize);
+    if (batchSize < 1 || batchSize > maximumBatchSize)
+        throw TrainingError(TrainingError::Kind::invalidParameters,
+                            "The batch size of the object detector must lie between 1 and 256.");
+    TrainingSession::validate(session);
+
+    AnnotatedPictures training = readDetectionAnnotations(trainingData.folder, annotationType);
+    std::optional<AnnotatedPictures> validation;
+    if (parameters.validation) {
+        validation = readDetectionAnnotations(parameters.validation->folder, annotationType);
+        if (validation->classLabel != training.classLabel)
+            throw TrainingError(TrainingError::Kind::invalidData,
+                                QStringLiteral("The validation data in “%1” labels its boxes “%2”, the training data "
+                                               "“%3”.")
+                                    .arg(parameters.validation->folder, validation->classLabel, training.classLabel)
+                                    .toStdString());
+    }
+    engine::DetectorTrainingOptions options;
+    options.iterations = std::min(parameters.maxIterations, session.iterations);
+    options.batchSize = batchSize;
+    options.seed = parameters.seed;
+
+    return Job<ObjectDetector>::start([training = std::move(training), validation = std::move(validation), options,
+                                       session](JobContext& context) -> std::shared_ptr<const ObjectDetector> {
+        const TrainingSession folder(session);
+        Network network = engine::trainDetectorNetwork(training, options, folder, context, [&](double fraction) {
+            context.setFractionCompleted(trainingShare * fraction);
+        });
+
+        const double pictures =
+            static_cast<double>(training.pictures.size() + (validation ? validation->pictures.size() : 0));
+        Thresholds thresholds;
+        auto measure = [&](const AnnotatedPictures& set, double offset) {
+            return engine::detectInPictures(
+                network, set.pictures, thresholds.iou, confidenceFloor, &context, [&](std::int64_t done) {
+                    // Stay below 1 until the model is delivered.
+                    context.setFractionCompleted(trainingShare + (1.0 - trainingShare) * 0.99 *
+                                                                     (offset + static_cast<double>(done)) / pictures);
+                });
+        };
+        const auto trainingTruth = truthOf(training);
+        const auto trainingDetections = measure(training, 0.0);
+        const DetectorMetrics trainingMetrics = measureDetections(trainingTruth, trainingDetections);
+        DetectorMetrics validationMetrics = noMetrics();
+        if (validation) {
+            const auto validationTruth = truthOf(*validation);
+            const auto validationDetections = measure(*validation, static_cast<double>(training.pictures.size()));
+            validationMetrics = measureDetections(validationTruth, validationDetections);
+            thresholds.confidence = bestConfidenceThreshold(validationTruth, validationDetections);
+        } else {
+            thresholds.confidence = bestConfidenceThreshold(trainingTruth, trainingDetections);
+        }
+        return std::make_shared<const ObjectDetector>(training.classLabel, std::move(network), thresholds,
+                                                      trainingMetrics, validationMetrics);
+    });
+}
+
+std::vector<ScoredBox> ObjectDetector::detect(const QImage& picture, std::optional<double> confidenceThreshold) const
+{
+    return engine::detectInPicture(network_, picture, thresholds_.iou,
+                                   confidenceThreshold.value_or(thresholds_.confidence));
+}
+
+ObjectDetector::TileOutputs ObjectDetector::evaluateTile(const QImage& tile) const
+{
+    return engine::evaluateDetectorTile(network_, tile);
+}
+
+void ObjectDetector::write(const QString& path, const ModelMetadata& metadata) const
+{
+    coreml::writeModelFile(coreml::buildDetectorModel(*this, metadata), path);
+}
+
+} // namespace scorvane::learning

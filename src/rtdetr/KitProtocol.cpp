@@ -1,0 +1,146 @@
+#include "rtdetr/KitProtocol.h"
+
+#include "platform/Localization.h"
+#include "rtdetr/KitRunReporter.h"
+
+#include <QJsonDocument>
+#include <QJsonParseError>
+
+#include <cmath>
+
+namespace scorvane {
+namespace {
+
+// The share formatted as a whole percentage, or an em dash when the value is missing.
+QString percentText(const std::optional<double>& share)
+{
+    if (!share)
+        return QStringLiteral("\u2014");
+    return QString::asprintf("%.0f%%", *share * 100.0);
+}
+
+bool endsLine(QChar c)
+{
+    return c == u'\n' || c == u'\r' || c == QChar(0x2028) || c == QChar(0x2029);
+}
+
+} // namespace
+
+KitLine classifyKitLine(const QString& line)
+{
+    if (line.startsWith(kitErrorPrefix))
+        return {KitLineKind::error, line.mid(kitErrorPrefix.size()), {}};
+    if (line.startsWith(kitProgressPrefix)) {
+        QJsonParseError error{};
+        const QJsonDocument document = QJsonDocument::fromJson(line.mid(kitProgressPrefix.size()).toUtf8(), &error);
+        if (error.error == QJsonParseError::NoError && document.isObject())
+            return {KitLineKind::progress, QString(), document.object()};
+    }
+    if (line.contains(QStringLiteral("it/s]")))
+        return {KitLineKind::progressBar, QString(), {}};
+    return {KitLineKind::plain, line, {}};
+}
+
+std::optional<double> progressNumber(const QJsonObject& progress, const QString& key)
+{
+    const QJsonValue value = progress.value(key);
+    if (!value.isDouble())
+        return std::nullopt;
+    return value.toDouble();
+}
+
+std::optional<qint64> progressInteger(const QJsonObject& progress, const QString& key)
+{
+    const std::optional<double> number = progressNumber(progress, key);
+    // Beyond 2^53 a double no longer tells whole numbers apart.
+    if (!number || std::trunc(*number) != *number || std::fabs(*number) > 9007199254740992.0)
+        return std::nullopt;
+    return static_cast<qint64>(*number);
+}
+
+QString passReport(const QJsonObject& progress)
+{
+    const qint64 epoch = progressInteger(progress, QStringLiteral("epoch")).value_or(0);
+    return localizedFormat("[ScorvaneLive] Pass %@: holes found %@, false objects accepted %@.",
+                           {QString::number(epoch), percentText(progressNumber(progress, QStringLiteral("recall"))),
+                            percentText(progressNumber(progress, QStringLiteral("false_accept_rate")))});
+}
+
+void handleKitLine(const QString& line, KitOutputState& state, const KitProgressHandler& onProgress,
+                   const ConsoleSink& console)
+{
+    const KitLine kitLine = classifyKitLine(line);
+    switch (kitLine.kind) {
+    case KitLineKind::error:
+        console(line);
+        state.lastError = kitLine.text;
+        break;
+    case KitLineKind::progress:
+        if (onProgress)
+            onProgress(kitLine.progress);
+        if (kitLine.progress.value(QStringLiteral("stage")) == QJsonValue(QStringLiteral("validation")))
+            console(passReport(kitLine.progress));
+        break;
+    case KitLineKind::progressBar:
+        break;
+    case KitLineKind::plain:
+        console(line);
+        break;
+    }
+}
+
+void KitLineSplitter::feed(std::string_view bytes, const LineHandler& onLine)
+{
+    const QString text = decoder_.decode(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
+    for (const QChar c : text) {
+        if (afterCarriageReturn_) {
+            afterCarriageReturn_ = false;
+            if (c == u'\n')
+                continue;
+        }
+        if (!endsLine(c)) {
+            pending_.append(c);
+            continue;
+        }
+        afterCarriageReturn_ = c == u'\r';
+        const QString line = pending_;
+        pending_.clear();
+        onLine(line);
+    }
+}
+
+void KitLineSplitter::finish(const LineHandler& onLine)
+{
+    if (pending_.isEmpty())
+        return;
+    const QString line = pending_;
+    pending_.clear();
+    onLine(line);
+}
+
+KitProgressHandler trainingProgressHandler(KitRunReporter& reporter,
+                                           std::chrono::steady_clock::time_point pipelineStart)
+{
+    return [&reporter, pipelineStart](const QJsonObject& progress) {
+        const std::optional<double> fraction = progressNumber(progress, QStringLiteral("fraction"));
+        if (!fraction)
+            return;
+        const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - pipelineStart).count();
+        reporter.reportTrainingProgress(*fraction, elapsed);
+    };
+}
+
+KitProgressHandler packingProgressHandler(KitRunReporter& reporter)
+{
+    return [&reporter](const QJsonObject& progress) {
+        if (const std::optional<double> fraction = progressNumber(progress, QStringLiteral("fraction")))
+            reporter.reportPackingProgress(*fraction);
+    };
+}
+
+KitProgressHandler ignoreProgress()
+{
+    return [](const QJsonObject&) {};
+}
+
+} // namespace scorvane

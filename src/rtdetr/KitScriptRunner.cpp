@@ -1,0 +1,129 @@
+#include "rtdetr/KitScriptRunner.h"
+
+#include "createml/CreateMLJobHandle.h"
+#include "platform/Localization.h"
+#include "platform/TrainerError.h"
+#include "rtdetr/ChildProcesses.h"
+
+#include <QProcessEnvironment>
+
+#include <cerrno>
+#include <cstring>
+
+#include <unistd.h>
+
+namespace scorvane {
+namespace {
+
+// Keeps a process in the shared registry for the lifetime of the object.
+class Registration {
+public:
+    explicit Registration(std::shared_ptr<ChildProcess> process)
+        : process_(process.get())
+    {
+        ChildProcesses::shared().add(std::move(process));
+    }
+    ~Registration() { ChildProcesses::shared().remove(process_); }
+    Registration(const Registration&) = delete;
+    Registration& operator=(const Registration&) = delete;
+
+private:
+    const ChildProcess* process_;
+};
+
+// Reads the process's output to its end and hands over each line before reading on.
+void readLines(ChildProcess& process, const KitLineSplitter::LineHandler& onLine)
+{
+    KitLineSplitter splitter;
+    char buffer[8192];
+    for (;;) {
+        const ssize_t count = ::read(process.outputDescriptor(), buffer, sizeof buffer);
+        if (count < 0) {
+            if (errno == EINTR)
+                continue;
+            throw KitOutputError(localizedFormat("The output of the RT-DETR tools could not be read: %@",
+                                                 {QString::fromLocal8Bit(std::strerror(errno))})
+                                     .toStdString());
+        }
+        if (count == 0)
+            break;
+        splitter.feed(std::string_view(buffer, static_cast<size_t>(count)), onLine);
+    }
+    splitter.finish(onLine);
+    process.closeOutput();
+}
+
+QString describe(const std::exception& error)
+{
+    return QString::fromUtf8(error.what());
+}
+
+} // namespace
+
+QStringList kitScriptEnvironment()
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("PYTHONUNBUFFERED"), QStringLiteral("1"));
+    environment.insert(QStringLiteral("PYTORCH_ENABLE_MPS_FALLBACK"), QStringLiteral("1"));
+    return environment.toStringList();
+}
+
+void runKitScript(const QString& workingFolder, const QString& interpreter, const QStringList& arguments,
+                  CreateMLJobHandle& job, const KitProgressHandler& onProgress, const ConsoleSink& console)
+{
+    // The echo always names "python", whatever the interpreter's path, and comes before the
+    // cancel check so that a run cancelled now still shows what it would have run.
+    console(QStringLiteral("$ python ") + arguments.join(u' '));
+    if (job.isCancelled())
+        throw KitCancelled();
+
+    const std::shared_ptr<ChildProcess> process =
+        ChildProcess::launch(interpreter, arguments, workingFolder, kitScriptEnvironment());
+    const Registration registration(process);
+    // A cancel between the check above and this point is caught here: attach runs the stop
+    // action at once when the handle is already cancelled.
+    job.attach([] { return 0.0; }, [process] { stopProcessTree(*process); });
+
+    KitOutputState state;
+    readLines(*process, [&](const QString& line) { handleKitLine(line, state, onProgress, console); });
+    const int status = process->waitForExit();
+
+    if (job.isCancelled())
+        throw KitCancelled();
+    if (status == 0)
+        return;
+    if (state.lastError)
+        throw TrainerError(*state.lastError);
+    throw TrainerError(localizedFormat("The RT-DETR kit stopped with an error (%@). See the training log.",
+                                       {QString::number(status)}));
+}
+
+bool runSetupScript(const QString& kitFolder, const ConsoleSink& console, CreateMLJobHandle* stop)
+{
+    std::shared_ptr<ChildProcess> process;
+    try {
+        process = ChildProcess::launch(QStringLiteral("/bin/sh"), {QStringLiteral("setup.sh")}, kitFolder,
+                                       QProcessEnvironment::systemEnvironment().toStringList());
+    } catch (const std::exception& error) {
+        console(describe(error));
+        return false;
+    }
+    const Registration registration(process);
+    if (stop)
+        stop->attach([] { return 0.0; }, [process] { stopProcessTree(*process); });
+
+    // Download bars redraw themselves with heavy box-drawing characters; they would flood the log.
+    const QString downloadBar = QStringLiteral("\u2501\u2501");
+    try {
+        readLines(*process, [&](const QString& line) {
+            if (!line.contains(downloadBar))
+                console(line);
+        });
+    } catch (const KitOutputError& error) {
+        console(describe(error));
+        return false;
+    }
+    return process->waitForExit() == 0;
+}
+
+} // namespace scorvane

@@ -1,0 +1,211 @@
+#include "SyntheticHoles.h"
+
+#include "learning/ObjectDetector.h"
+#include "learning/TrainingError.h"
+#include "learning/coreml/DetectorModelBuilder.h"
+#include "learning/coreml/ModelFile.h"
+#include "learning/engine/ReferenceEvaluator.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+
+using namespace scorvane;
+using learning::ObjectDetector;
+using learning::TrainingError;
+
+namespace {
+
+// Waits (bounded) for a job's outcome.
+struct Outcome {
+    std::shared_ptr<const ObjectDetector> model;
+    std::exception_ptr error;
+};
+
+Outcome await(learning::Job<ObjectDetector>& job)
+{
+    std::mutex mutex;
+    std::condition_variable done;
+    bool finished = false;
+    Outcome outcome;
+    auto subscription = job.subscribe([&](std::shared_ptr<const ObjectDetector> model) { outcome.model = model; },
+                                      [&](std::exception_ptr error) {
+                                          std::lock_guard lock(mutex);
+                                          outcome.error = error;
+                                          finished = true;
+                                          done.notify_all();
+                                      });
+    std::unique_lock lock(mutex);
+    EXPECT_TRUE(done.wait_for(lock, std::chrono::minutes(10), [&] { return finished; })) << "the job never ended";
+    return outcome;
+}
+
+class ObjectDetectorTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        folder = new QTemporaryDir;
+        ASSERT_TRUE(bench::writeSyntheticHoleDataset(trainFolder(), 6, {256, 256}, {320, 256}, 3, 5, 11));
+        ASSERT_TRUE(bench::writeSyntheticHoleDataset(validationFolder(), 3, {256, 256}, {320, 256}, 3, 5, 12));
+        trained = start(160, 8)->model;
+    }
+
+    static void TearDownTestSuite()
+    {
+        trained.reset();
+        delete folder;
+        folder = nullptr;
+    }
+
+    static QString trainFolder() { return folder->filePath(QStringLiteral("train")); }
+    static QString validationFolder() { return folder->filePath(QStringLiteral("validation")); }
+
+    static std::shared_ptr<learning::Job<ObjectDetector>> startJob(std::int64_t iterations, std::int64_t batch,
+                                                                   const QString& session = QStringLiteral("Session"))
+    {
+        ObjectDetector::ModelParameters parameters;
+        parameters.validation = ObjectDetector::DataSource::directoryWithImagesAndJsonAnnotation(validationFolder());
+        parameters.maxIterations = iterations;
+        parameters.batchSize = batch;
+        const learning::TrainingSessionParameters sessionParameters{folder->filePath(session), 10, 50, iterations};
+        return ObjectDetector::train(ObjectDetector::DataSource::directoryWithImagesAndJsonAnnotation(trainFolder()),
+                                     {}, parameters, sessionParameters);
+    }
+
+    static std::optional<Outcome> start(std::int64_t iterations, std::int64_t batch)
+    {
+        auto job = startJob(iterations, batch);
+        auto outcome = await(*job);
+        if (outcome.error)
+            std::rethrow_exception(outcome.error);
+        return outcome;
+    }
+
+    static inline QTemporaryDir* folder = nullptr;
+    static inline std::shared_ptr<const ObjectDetector> trained;
+};
+
+TEST_F(ObjectDetectorTest, LearnsToFindObviousHoles)
+{
+    ASSERT_TRUE(trained);
+    const auto& validation = trained->validationMetrics();
+    EXPECT_EQ(validation.pictureCount, 3);
+    EXPECT_GE(validation.boxCount, 9);
+    EXPECT_GE(validation.averagePrecision50, 0.8) << validation.description().toStdString();
+    EXPECT_GE(trained->trainingMetrics().averagePrecision50, 0.8);
+    EXPECT_GT(validation.averagePrecision50, validation.averagePrecision50to95);
+    EXPECT_EQ(trained->classLabel(), QStringLiteral("bullet_hole"));
+
+    // A picture it has never seen, larger than one tile: most holes are found where they are.
+    bench::SyntheticTargetOptions options;
+    options.size = {700, 560};
+    options.holes = 6;
+    options.seed = 99;
+    const auto picture = bench::renderSyntheticTarget(options);
+    const auto found = trained->detect(picture.image);
+    int hits = 0;
+    for (const auto& box : picture.boxes)
+        for (const auto& detection : found)
+            if (learning::intersectionOverUnion(box, detection.box) >= 0.5) {
+                ++hits;
+                break;
+            }
+    EXPECT_GE(hits, 5);
+    EXPECT_LE(found.size(), picture.boxes.size() + 2);
+
+    // Checkpoints and progress reports land in the session folder.
+    const QDir session(folder->filePath(QStringLiteral("Session")));
+    EXPECT_TRUE(session.exists(QStringLiteral("checkpoint-000150.pt")));
+    EXPECT_TRUE(session.exists(QStringLiteral("progress.jsonl")));
+}
+
+TEST_F(ObjectDetectorTest, SameSeedGivesTheSameNetwork)
+{
+    auto first = await(*startJob(6, 4, QStringLiteral("SessionA")));
+    auto second = await(*startJob(6, 4, QStringLiteral("SessionB")));
+    ASSERT_TRUE(first.model && second.model);
+    const auto& a = first.model->network().layers;
+    const auto& b = second.model->network().layers;
+    ASSERT_EQ(a.size(), b.size());
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        EXPECT_EQ(a[i].weights, b[i].weights) << "layer " << i;
+        EXPECT_EQ(a[i].bias, b[i].bias) << "layer " << i;
+    }
+}
+
+TEST_F(ObjectDetectorTest, CancelEndsTheJobWithACancellation)
+{
+    auto job = startJob(100000, 4, QStringLiteral("SessionCancelled"));
+    job->cancel();
+    const auto outcome = await(*job);
+    EXPECT_FALSE(outcome.model);
+    ASSERT_TRUE(outcome.error);
+    try {
+        std::rethrow_exception(outcome.error);
+    } catch (const TrainingError& error) {
+        EXPECT_EQ(error.kind(), TrainingError::Kind::cancelled);
+    }
+}
+
+TEST_F(ObjectDetectorTest, UnusableParametersAreRefusedAtOnce)
+{
+    ObjectDetector::ModelParameters parameters;
+    parameters.batchSize = 0;
+    const learning::TrainingSessionParameters session{folder->filePath(QStringLiteral("SessionRefused")), 10, 50, 10};
+    const auto data = ObjectDetector::DataSource::directoryWithImagesAndJsonAnnotation(trainFolder());
+    EXPECT_THROW((void)ObjectDetector::train(data, {}, parameters, session), TrainingError);
+    parameters.batchSize.reset();
+    parameters.validation = ObjectDetector::DataSource::directoryWithImagesAndJsonAnnotation(folder->filePath("none"));
+    EXPECT_THROW((void)ObjectDetector::train(data, {}, parameters, session), TrainingError);
+}
+
+// The written network computes what the trained one computes, cell by cell, and the
+// pipeline hands its outputs to the suppression model under the public names.
+TEST_F(ObjectDetectorTest, WrittenModelAgreesWithTheTrainedOne)
+{
+    ASSERT_TRUE(trained);
+    const QString path = folder->filePath(QStringLiteral("Detector.mlmodel"));
+    learning::ModelMetadata metadata{QStringLiteral("Author"),
+                                     QStringLiteral("Short"),
+                                     QStringLiteral("Licence"),
+                                     QStringLiteral("1.0"),
+                                     {{QStringLiteral("scorvane.training.images"), "9"}}};
+    trained->write(path, metadata);
+    const auto model = learning::coreml::readModelFile(path);
+
+    ASSERT_TRUE(model.has_pipeline());
+    ASSERT_EQ(model.pipeline().models_size(), 2);
+    EXPECT_EQ(model.description().metadata().author(), "Author");
+    EXPECT_EQ(model.description().metadata().userdefined().at("scorvane.training.images"), "9");
+    const auto& suppression = model.pipeline().models(1).nonmaximumsuppression();
+    EXPECT_EQ(suppression.stringclasslabels().vector(0), "bullet_hole");
+    EXPECT_DOUBLE_EQ(suppression.confidencethreshold(), trained->thresholds().confidence);
+    EXPECT_DOUBLE_EQ(suppression.iouthreshold(), trained->thresholds().iou);
+
+    bench::SyntheticTargetOptions options;
+    options.size = {ObjectDetector::tileSide, ObjectDetector::tileSide};
+    options.seed = 5;
+    const auto tile = bench::renderSyntheticTarget(options).image;
+    const auto expected = trained->evaluateTile(tile);
+    const auto outputs = learning::engine::evaluateNeuralNetwork(model.pipeline().models(0), tile);
+    const auto& confidence = outputs.at(learning::coreml::rawConfidenceName);
+    const auto& coordinates = outputs.at(learning::coreml::rawCoordinatesName);
+    ASSERT_EQ(confidence.size(), expected.confidence.size());
+    ASSERT_EQ(coordinates.size(), expected.coordinates.size());
+    double confidenceError = 0, coordinateError = 0;
+    for (std::size_t i = 0; i < confidence.size(); ++i)
+        confidenceError = std::max(confidenceError, std::abs(confidence[i] - expected.confidence[i]));
+    for (std::size_t i = 0; i < coordinates.size(); ++i)
+        coordinateError = std::max(coordinateError, std::abs(coordinates[i] - expected.coordinates[i]));
+    EXPECT_LT(confidenceError, 1e-4);
+    EXPECT_LT(coordinateError, 1e-4);
+    // The holes of the tile are among the cells the network is sure about.
+    EXPECT_GT(*std::max_element(confidence.begin(), confidence.end()), trained->thresholds().confidence);
+}
+
+} // namespace

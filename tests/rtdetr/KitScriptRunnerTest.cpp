@@ -1,0 +1,228 @@
+#include "rtdetr/KitScriptRunner.h"
+#include "rtdetr/ChildProcesses.h"
+
+#include "createml/CreateMLJobHandle.h"
+#include "platform/TrainerError.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
+#include <csignal>
+#include <unistd.h>
+
+using namespace Qt::StringLiterals;
+
+namespace scorvane {
+namespace {
+
+const QString probeKit = QStringLiteral(PROBE_KIT);
+const QString shell = QStringLiteral("/bin/sh");
+
+// Collects log lines from any thread and lets a test wait for one of them.
+class RecordingLog {
+public:
+    ConsoleSink sink()
+    {
+        return [this](const QString& text) {
+            {
+                std::lock_guard guard(mutex_);
+                lines_.append(text);
+            }
+            changed_.notify_all();
+        };
+    }
+    bool waitFor(const QString& line)
+    {
+        std::unique_lock guard(mutex_);
+        return changed_.wait_for(guard, std::chrono::seconds(10), [&] { return lines_.contains(line); });
+    }
+    QStringList lines()
+    {
+        std::lock_guard guard(mutex_);
+        return lines_;
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    QStringList lines_;
+};
+
+// Runs the probe script and returns the error message it ended with, or nothing on success.
+std::optional<QString> runProbe(const QStringList& arguments, RecordingLog& log, CreateMLJobHandle& job)
+{
+    try {
+        runKitScript(probeKit, shell, QStringList{QStringLiteral("probe.sh")} + arguments, job, ignoreProgress(),
+                     log.sink());
+        return std::nullopt;
+    } catch (const TrainerError& error) {
+        return error.message();
+    }
+}
+
+QString readFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()).trimmed() : QString();
+}
+
+TEST(RunKitScript, PassesArgumentsIntactAndEchoesThemUnquoted)
+{
+    RecordingLog log;
+    CreateMLJobHandle job;
+    const QString spaced = QStringLiteral("/Users/me/Library/Application Support/Scorvane/Dataset");
+    EXPECT_EQ(runProbe({QStringLiteral("args"), spaced, QStringLiteral("--epochs"), QStringLiteral("60")}, log, job),
+              std::nullopt);
+    EXPECT_EQ(log.lines(), (QStringList{u"$ python probe.sh args "_s + spaced + u" --epochs 60"_s,
+                                        u"arg["_s + spaced + u"]"_s, u"arg[--epochs]"_s, u"arg[60]"_s}));
+}
+
+TEST(RunKitScript, AddsThePythonVariablesAndRunsInTheWorkingFolder)
+{
+    qputenv("PYTHONUNBUFFERED", "0");
+    RecordingLog log;
+    CreateMLJobHandle job;
+    EXPECT_EQ(runProbe({QStringLiteral("env")}, log, job), std::nullopt);
+    qunsetenv("PYTHONUNBUFFERED");
+    EXPECT_EQ(log.lines().value(1), u"unbuffered=1 mps=1 folder="_s + QDir(probeKit).canonicalPath());
+}
+
+TEST(RunKitScript, ExitStatusDecidesAndTheLastErrorLineIsTheMessage)
+{
+    struct Case {
+        const char* name;
+        QStringList arguments;
+        std::optional<QString> message;
+    };
+    const Case cases[] = {
+        {"twoErrorsThenStatus2", {u"two-errors"_s}, u"second problem"_s},
+        {"errorThenStatus0", {u"error-then-success"_s}, std::nullopt},
+        {"status3WithoutErrorLine",
+         {u"exit"_s, u"3"_s},
+         u"The RT-DETR kit stopped with an error (3). See the training log."_s},
+    };
+    for (const Case& c : cases) {
+        RecordingLog log;
+        CreateMLJobHandle job;
+        EXPECT_EQ(runProbe(c.arguments, log, job), c.message) << c.name;
+        EXPECT_TRUE(ChildProcesses::shared().running().empty()) << c.name;
+    }
+}
+
+TEST(RunKitScript, SplitsOutputAtEveryLineEnd)
+{
+    RecordingLog log;
+    CreateMLJobHandle job;
+    ASSERT_EQ(runProbe({QStringLiteral("line-ends")}, log, job), std::nullopt);
+    EXPECT_EQ(log.lines().mid(1),
+              (QStringList{u"lf"_s, u"cr"_s, u"crlf"_s, u"line"_s, u"paragraph"_s, u"caf\u00e9 tail"_s}));
+}
+
+TEST(RunKitScript, CancelledBeforeLaunchEchoesButNeverStarts)
+{
+    QTemporaryDir folder;
+    const QString marker = folder.filePath(QStringLiteral("started"));
+    RecordingLog log;
+    CreateMLJobHandle job;
+    job.cancel();
+    EXPECT_THROW(runProbe({QStringLiteral("touch"), marker}, log, job), KitCancelled);
+    EXPECT_EQ(log.lines(), QStringList{u"$ python probe.sh touch "_s + marker});
+    EXPECT_FALSE(QFile::exists(marker));
+}
+
+TEST(RunKitScript, LaunchFailureIsThrownAndNothingStaysRegistered)
+{
+    RecordingLog log;
+    CreateMLJobHandle job;
+    EXPECT_THROW(runKitScript(probeKit, QStringLiteral("/nonexistent/venv/bin/python"), {QStringLiteral("train.py")},
+                              job, ignoreProgress(), log.sink()),
+                 ChildProcess::LaunchError);
+    EXPECT_TRUE(ChildProcesses::shared().running().empty());
+}
+
+TEST(RunKitScript, CancelStopsTheScriptAndItsChild)
+{
+    QTemporaryDir folder;
+    const QString marker = folder.filePath(QStringLiteral("child"));
+    RecordingLog log;
+    CreateMLJobHandle job;
+    bool cancelled = false;
+    std::thread runner([&] {
+        try {
+            runProbe({QStringLiteral("sleep-child"), marker}, log, job);
+        } catch (const KitCancelled&) {
+            cancelled = true;
+        }
+    });
+    ASSERT_TRUE(log.waitFor(QStringLiteral("ready")));
+    EXPECT_EQ(ChildProcesses::shared().running().size(), 1u);
+    job.cancel();
+    runner.join();
+    EXPECT_TRUE(cancelled);
+    EXPECT_EQ(readFile(marker), QStringLiteral("TERM")) << "the script's child gets SIGTERM";
+    EXPECT_TRUE(ChildProcesses::shared().running().empty());
+}
+
+TEST(StopProcessTree, ReachesChildrenWithAndWithoutPkill)
+{
+    // Without the signaller program the children are found through /proc.
+    const std::optional<QString> signallers[] = {defaultChildSignaller(), std::nullopt};
+    for (const std::optional<QString>& signaller : signallers) {
+        QTemporaryDir folder;
+        const QString marker = folder.filePath(QStringLiteral("child"));
+        const std::shared_ptr<ChildProcess> process = ChildProcess::launch(
+            shell, {QStringLiteral("probe.sh"), QStringLiteral("sleep-child"), marker}, probeKit, QStringList());
+        char ready[6] = {};
+        ASSERT_EQ(::read(process->outputDescriptor(), ready, 6), 6);
+        EXPECT_TRUE(process->isRunning());
+
+        stopProcessTree(*process, signaller);
+        char rest[64];
+        while (::read(process->outputDescriptor(), rest, sizeof rest) > 0) {
+        }
+        EXPECT_EQ(process->waitForExit(), SIGTERM) << signaller.value_or(u"/proc"_s).toStdString();
+        EXPECT_EQ(readFile(marker), QStringLiteral("TERM")) << signaller.value_or(u"/proc"_s).toStdString();
+        EXPECT_FALSE(process->isRunning());
+        stopProcessTree(*process, signaller); // an ended process is left alone
+    }
+}
+
+TEST(RunSetupScript, DropsDownloadBarsAndSucceedsOnlyOnStatusZero)
+{
+    struct Case {
+        const char* name;
+        const char* script;
+        QStringList logged;
+        bool succeeded;
+    };
+    const Case cases[] = {
+        {"barsDropped",
+         "echo 'Collecting torch'\necho '   \u2501\u2501\u2501\u2501 1.0/1.0 GB'\necho 'Done \u2501'\n",
+         {u"Collecting torch"_s, u"Done \u2501"_s},
+         true},
+        {"failingInstaller", "echo 'Python 3.8 is too old'\nexit 4\n", {u"Python 3.8 is too old"_s}, false},
+    };
+    for (const Case& c : cases) {
+        QTemporaryDir kit;
+        QFile setup(kit.filePath(QStringLiteral("setup.sh")));
+        ASSERT_TRUE(setup.open(QIODevice::WriteOnly));
+        setup.write(c.script);
+        setup.close();
+        RecordingLog log;
+        EXPECT_EQ(runSetupScript(kit.path(), log.sink()), c.succeeded) << c.name;
+        EXPECT_EQ(log.lines(), c.logged) << c.name;
+    }
+    RecordingLog log;
+    EXPECT_FALSE(runSetupScript(QStringLiteral("/nonexistent/kit"), log.sink()));
+    EXPECT_EQ(log.lines().size(), 1) << "the launch failure is logged";
+}
+
+} // namespace
+} // namespace scorvane

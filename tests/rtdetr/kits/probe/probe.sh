@@ -1,0 +1,40 @@
+# A stand-in kit script for the runner tests, run with /bin/sh. The first argument picks what it
+# does; each mode is one situation the runner has to cope with.
+mode="$1"
+shift
+case "$mode" in
+args)
+    for argument in "$@"; do
+        printf 'arg[%s]\n' "$argument"
+    done
+    ;;
+env)
+    printf 'unbuffered=%s mps=%s folder=%s\n' "$PYTHONUNBUFFERED" "$PYTORCH_ENABLE_MPS_FALLBACK" "$(pwd)"
+    ;;
+two-errors)
+    echo "TTERROR first problem"
+    echo "between"
+    echo "TTERROR second problem"
+    exit 2
+    ;;
+error-then-success)
+    echo "TTERROR only a warning"
+    exit 0
+    ;;
+exit)
+    exit "$1"
+    ;;
+touch)
+    : > "$1"
+    ;;
+line-ends)
+    printf 'lf\ncr\rcrlf\r\nline\342\200\250paragraph\342\200\251caf\303\251 tail'
+    ;;
+sleep-child)
+    # A child that notes SIGTERM in the marker file, then the script waits until it is stopped.
+    sh -c 'trap "echo TERM > \"$0\"; kill \$! 2> /dev/null; exit 0" TERM; sleep 30 > /dev/null 2>&1 & wait' "$1" &
+    echo ready
+    # Only a signal ends the script: a sleep that is stopped is simply started again.
+    while :; do sleep 1 > /dev/null 2>&1; done
+    ;;
+esac

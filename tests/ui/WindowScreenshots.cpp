@@ -1,0 +1,159 @@
+// Renders the main window offscreen with a scanned fixture dataset and writes the pictures used
+// in the documentation: main-window.png (wide, hole detector), main-window-narrow.png (narrow,
+// shot confirmer), and a hole-detector run driven by hand, main-window-training.png while it
+// trains and main-window-installed.png after it installed its model.
+// Usage: ui_window_screenshots <output folder>
+#include "FixtureDataset.h"
+#include "controller/TrainerController.h"
+#include "platform/DesktopActions.h"
+#include "platform/Localization.h"
+#include "platform/SettingsStore.h"
+#include "support/TemporaryHome.h"
+#include "ui/ContentView.h"
+#include "ui/HeaderView.h"
+#include "ui/LogoView.h"
+#include "ui/MainWindow.h"
+
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleFactory>
+
+#include <cstdio>
+
+namespace {
+
+using namespace scorvane;
+
+class NoDesktop : public DesktopActions {
+public:
+    void openFolder(const QString&) override {}
+    void revealFile(const QString&) override {}
+    std::optional<QString> chooseFolder(const QString&, const QString&) override { return std::nullopt; }
+    std::optional<QString> chooseSaveFile(const QString&, const QString&, const QString&) override
+    {
+        return std::nullopt;
+    }
+    std::optional<QString> chooseOpenFile(const QString&, const QString&) override { return std::nullopt; }
+    bool launchAnotherInstance() override { return false; }
+};
+
+void runEventsFor(int milliseconds)
+{
+    QDeadlineTimer deadline(milliseconds);
+    while (!deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+}
+
+bool writeFixtures()
+{
+    using testing::pictures;
+    std::vector<testing::FixturePicture> impact;
+    for (const auto& [model, positives, negatives] :
+         {std::tuple{"Deer", 14, 6}, std::tuple{"Fox", 22, 9}, std::tuple{"Sport", 12, 5}}) {
+        for (const auto& p : pictures(QString::fromLatin1(model), QStringLiteral("shot_"), positives, true, true))
+            impact.push_back(p);
+        for (const auto& p : pictures(QString::fromLatin1(model), QStringLiteral("empty_"), negatives, false, true))
+            impact.push_back(p);
+    }
+    std::vector<testing::FixturePicture> allHoles = pictures(QStringLiteral("Fox"), QStringLiteral("all_"), 26, true);
+    for (const auto& p : pictures(QStringLiteral("Deer"), QStringLiteral("all_"), 4, false))
+        allHoles.push_back(p);
+    return testing::writeDataset(testing::newImpactRoot(), impact) &&
+           testing::writeDataset(testing::allHolesRoot(), allHoles);
+}
+
+// Scrolls the sections so that the model section and the integration section below it are in view.
+void showProgress(MainWindow& window)
+{
+    auto* sections = window.contentView()->findChild<QScrollArea*>(QStringLiteral("sections"));
+    auto* modelBox = window.contentView()->findChild<QWidget*>(QStringLiteral("modelBox"));
+    if (sections && modelBox)
+        sections->verticalScrollBar()->setValue(modelBox->y() - 12);
+}
+
+bool grab(MainWindow& window, QSize size, const QString& path)
+{
+    window.resize(size);
+    runEventsFor(300);
+    const bool saved = window.grab().save(path);
+    std::printf("%s %s (%dx%d)\n", saved ? "wrote" : "could not write", qPrintable(path), window.width(),
+                window.height());
+    return saved;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s <output folder>\n", argv[0]);
+        return 2;
+    }
+    const QDir output(QString::fromLocal8Bit(argv[1]));
+
+    // The light appearance, whatever the machine's theme.
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setPalette(QApplication::style()->standardPalette());
+
+    testing::TemporaryHome home;
+    if (!writeFixtures())
+        return 1;
+    std::unique_ptr<SettingsStore> settings = SettingsStore::openUserStore();
+    Localization localization(*settings, [] { return QStringList{QStringLiteral("en")}; });
+    Localization::setCurrent(&localization);
+    NoDesktop desktop;
+    int result = 0;
+    {
+        // The runs of this tool are driven by hand below; its pipelines leave a run open.
+        const CreateMLPipeline leaveRunOpen = [](RunReporter&, const CreateMLRunInputs&) {};
+        TrainerController trainer(*settings, localization, desktop, TrainingPipelines{leaveRunOpen, leaveRunOpen});
+        trainer.setModelKind(TrainerModelKind::detector);
+        trainer.scanDataset();
+        MainWindow window(trainer, *settings, 1);
+        window.show();
+        // Let the header logo finish fading in.
+        runEventsFor(LogoView::fadeInMs + 300);
+        if (!grab(window, QSize(1100, 1060), output.filePath(QStringLiteral("main-window.png"))))
+            result = 1;
+
+        trainer.setModelKind(TrainerModelKind::confirmer);
+        trainer.scanDataset();
+        if (!grab(window, QSize(640, 900), output.filePath(QStringLiteral("main-window-narrow.png"))))
+            result = 1;
+
+        trainer.setModelKind(TrainerModelKind::detector);
+        trainer.startTraining();
+        trainer.reportStage(localized("Preparing train/validation split"), 0.03, true);
+        trainer.appendConsole(QStringLiteral("[ScorvaneLive] Training started: 2000 iterations.\n"));
+        trainer.reportStage(localized("Training with Apple Create ML"), 0.12, true);
+        trainer.applyTrainingProgress(createMLProgressBand, 0.46, 212);
+        window.resize(1100, 1060);
+        runEventsFor(300);
+        showProgress(window);
+        if (!grab(window, QSize(1100, 1060), output.filePath(QStringLiteral("main-window-training.png"))))
+            result = 1;
+
+        trainer.appendConsole(QStringLiteral("[ScorvaneLive] Training finished in 451 s.\n"));
+        trainer.endRunSucceeded(
+            QDir::home().filePath(QStringLiteral("Library/Containers/com.Draxley.ScorvaneLive/Data/Library/"
+                                                 "Application Support/Scorvane/AIModel/BulletHoleDetector.mlmodel")),
+            localized("Model trained and installed successfully."),
+            localized("Installed BulletHoleDetector.mlmodel for ScorvaneLive on this Mac. For iPhone or "
+                      "iPad, press ‘Show Model for iPhone/iPad’ and AirDrop it or save it to iCloud "
+                      "Drive, then import it in ScorvaneLive. If ScorvaneLive is open, press ‘Refresh "
+                      "Core ML Model’."));
+        runEventsFor(300);
+        showProgress(window);
+        if (!grab(window, QSize(1100, 1060), output.filePath(QStringLiteral("main-window-installed.png"))))
+            result = 1;
+    }
+    Localization::setCurrent(nullptr);
+    return result;
+}

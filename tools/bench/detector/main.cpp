@@ -1,0 +1,336 @@
+// Measures the object detector on generated target pictures beside a classical baseline
+// (difference-of-Gaussians blob detection with its threshold tuned on the training
+// pictures). Run by hand, for example under taskset -c 0,1:
+//   bench_detector [--synthetic] [--iterations N] [--training N] [--validation N] [--batch N]
+// Without --synthetic the pictures come from the demo-dataset generator (its all-holes
+// dataset, which labels every visible hole).
+#include "SyntheticHoles.h"
+
+#include "demo/DemoDataset.h"
+#include "demo/TargetArt.h"
+#include "learning/DetectionAnnotations.h"
+#include "learning/DetectionMetrics.h"
+#include "learning/ObjectDetector.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QImageReader>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+
+#include <torch/torch.h>
+
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <cmath>
+#include <condition_variable>
+#include <cstdio>
+#include <mutex>
+
+using namespace scorvane;
+using learning::PixelBox;
+using learning::ScoredBox;
+
+namespace {
+
+double peakMemoryMiB()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
+// Copies the demo generator's all-holes pictures into train and validation folders with
+// their annotation files: the first ones for training, the next ones for validation.
+bool writeDemoSplits(const QString& work, int training, int validation, QString* error)
+{
+    demo::DemoOptions options;
+    options.seed = 7;
+    options.days = 5;
+    options.perDay = 1;
+    const int models = static_cast<int>(demo::demoTargetModelNames().size());
+    options.allHolesPerDay = (training + validation + 5 * models - 1) / (5 * models);
+    const auto roots = demo::demoDatasetRoots(QDir(work).filePath(QStringLiteral("home")));
+    const auto report = demo::generateDemoDatasets(options, roots, error);
+    if (!report)
+        return false;
+    QJsonArray entries[2];
+    int count = 0;
+    for (const auto& picture : report->pictures) {
+        if (picture.dataset != QLatin1String("allholes") || count >= training + validation)
+            continue;
+        const int split = count < training ? 0 : 1;
+        const QString folder = QDir(work).filePath(split == 0 ? QStringLiteral("train") : QStringLiteral("validation"));
+        QDir().mkpath(folder);
+        const QString name = QString(picture.relativePath).replace(u'/', u'_');
+        const QString source =
+            QDir(report->roots.allHoles).filePath(QStringLiteral("images/train/") + picture.relativePath);
+        if (!QFile::copy(source, QDir(folder).filePath(name))) {
+            *error = QStringLiteral("could not copy ") + source;
+            return false;
+        }
+        QJsonArray annotations;
+        for (const auto& box : picture.boxes)
+            annotations.append(QJsonObject{
+                {QStringLiteral("label"), QStringLiteral("bullet_hole")},
+                {QStringLiteral("coordinates"), QJsonObject{{QStringLiteral("x"), box.box.center().x()},
+                                                            {QStringLiteral("y"), box.box.center().y()},
+                                                            {QStringLiteral("width"), box.box.width()},
+                                                            {QStringLiteral("height"), box.box.height()}}},
+            });
+        entries[split].append(
+            QJsonObject{{QStringLiteral("image"), name}, {QStringLiteral("annotations"), annotations}});
+        ++count;
+    }
+    if (count < training + validation) {
+        *error = QStringLiteral("the demo generator made only %1 all-holes pictures").arg(count);
+        return false;
+    }
+    for (int split = 0; split < 2; ++split) {
+        QFile file(QDir(work).filePath((split == 0 ? QStringLiteral("train") : QStringLiteral("validation")) +
+                                       QStringLiteral("/annotations.json")));
+        if (!file.open(QIODevice::WriteOnly) || file.write(QJsonDocument(entries[split]).toJson()) < 0) {
+            *error = QStringLiteral("could not write the annotations");
+            return false;
+        }
+    }
+    return true;
+}
+
+// Difference-of-Gaussians candidates of one picture: local maxima (over space and scale)
+// of the dark-blob response, with the blob's diameter estimate.
+struct Blob {
+    double x, y, diameter, response;
+};
+
+std::vector<Blob> dogBlobs(const QString& path)
+{
+    torch::NoGradGuard noGrad;
+    QImageReader reader(path);
+    reader.setAutoTransform(false);
+    const QImage picture = reader.read().convertToFormat(QImage::Format_Grayscale8);
+    const int width = picture.width(), height = picture.height();
+    auto grey = torch::empty({height, width}, torch::kFloat);
+    auto access = grey.accessor<float, 2>();
+    for (int y = 0; y < height; ++y) {
+        const uchar* row = picture.constScanLine(y);
+        for (int x = 0; x < width; ++x)
+            access[y][x] = row[x] / 255.0f;
+    }
+    const auto image = grey.view({1, 1, height, width});
+    auto blur = [&](double sigma) {
+        const int radius = static_cast<int>(std::ceil(3 * sigma));
+        auto kernel = torch::arange(-radius, radius + 1, torch::kFloat);
+        kernel = torch::exp(-kernel * kernel / (2 * sigma * sigma));
+        kernel = kernel / kernel.sum();
+        auto out = torch::conv2d(torch::replication_pad2d(image, {radius, radius, radius, radius}),
+                                 kernel.view({1, 1, 1, -1}));
+        return torch::conv2d(out, kernel.view({1, 1, -1, 1}));
+    };
+    const std::vector<double> sigmas{1.6, 2.3, 3.2, 4.5, 6.4};
+    std::vector<torch::Tensor> responses;
+    for (double sigma : sigmas)
+        responses.push_back((blur(1.6 * sigma) - blur(sigma)).squeeze());
+    const auto stack = torch::stack(responses).unsqueeze(0); // [1, S, H, W]
+    const auto peaks =
+        torch::max_pool3d(stack.unsqueeze(0), {3, 3, 3}, {1, 1, 1}, {1, 1, 1}).squeeze(0).eq(stack) & stack.gt(0.02f);
+    const auto where = peaks.squeeze(0).nonzero().contiguous();
+    const auto found =
+        stack.squeeze(0).index({where.select(1, 0), where.select(1, 1), where.select(1, 2)}).contiguous();
+    const auto* index = where.data_ptr<std::int64_t>();
+    const auto* response = found.data_ptr<float>();
+    std::vector<Blob> blobs;
+    for (std::int64_t i = 0; i < where.size(0); ++i)
+        blobs.push_back({static_cast<double>(index[3 * i + 2]) + 0.5, static_cast<double>(index[3 * i + 1]) + 0.5,
+                         2.0 * std::sqrt(2.0) * sigmas[static_cast<std::size_t>(index[3 * i])], response[i]});
+    return blobs;
+}
+
+std::vector<std::vector<ScoredBox>> blobDetections(const std::vector<std::vector<Blob>>& blobs, double threshold,
+                                                   double sizeFactor)
+{
+    std::vector<std::vector<ScoredBox>> detections;
+    for (const auto& picture : blobs) {
+        std::vector<ScoredBox> boxes;
+        for (const auto& blob : picture)
+            if (blob.response >= threshold) {
+                const double side = blob.diameter * sizeFactor;
+                boxes.push_back({PixelBox{blob.x, blob.y, side, side}, std::min(1.0, blob.response * 5.0)});
+            }
+        detections.push_back(learning::suppressNonMaxima(std::move(boxes), 0.3, 0.0, 2000));
+    }
+    return detections;
+}
+
+struct Baseline {
+    double threshold = 0, sizeFactor = 1;
+    learning::DetectorMetrics validation;
+};
+
+Baseline runBaseline(const learning::AnnotatedPictures& training, const learning::AnnotatedPictures& validation)
+{
+    auto candidates = [](const learning::AnnotatedPictures& set) {
+        std::vector<std::vector<Blob>> blobs;
+        for (const auto& picture : set.pictures)
+            blobs.push_back(dogBlobs(picture.path));
+        return blobs;
+    };
+    auto truth = [](const learning::AnnotatedPictures& set) {
+        std::vector<std::vector<PixelBox>> boxes;
+        for (const auto& picture : set.pictures)
+            boxes.push_back(picture.boxes);
+        return boxes;
+    };
+    const auto trainingBlobs = candidates(training);
+    const auto trainingTruth = truth(training);
+    Baseline best;
+    double bestAp = -1;
+    for (double threshold : {0.02, 0.03, 0.04, 0.06, 0.08, 0.1, 0.13, 0.16, 0.2})
+        for (double sizeFactor : {0.8, 1.0, 1.2, 1.4, 1.7}) {
+            const double ap =
+                learning::measureDetections(trainingTruth, blobDetections(trainingBlobs, threshold, sizeFactor))
+                    .averagePrecision50;
+            if (ap > bestAp) {
+                bestAp = ap;
+                best.threshold = threshold;
+                best.sizeFactor = sizeFactor;
+            }
+        }
+    best.validation = learning::measureDetections(
+        truth(validation), blobDetections(candidates(validation), best.threshold, best.sizeFactor));
+    return best;
+}
+
+// Forward and backward cost of one training iteration, counted from the layer shapes.
+double trainingFlopsPerIteration(const learning::ObjectDetector::Network& network, std::int64_t batch)
+{
+    double flops = 0;
+    double side = 128; // training crop
+    for (const auto& layer : network.layers) {
+        side /= layer.stride;
+        flops += 2.0 * side * side * layer.outputs * layer.inputs * layer.kernel * layer.kernel;
+    }
+    return 3.0 * flops * static_cast<double>(batch); // backward costs about twice the forward
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication application(argc, argv);
+    bool synthetic = false;
+    int iterations = 2000, trainingCount = 200, validationCount = 50;
+    std::optional<std::int64_t> batch;
+    const QStringList arguments = application.arguments();
+    for (int i = 1; i < arguments.size(); ++i) {
+        const auto& argument = arguments[i];
+        auto next = [&] { return i + 1 < arguments.size() ? arguments[++i].toInt() : 0; };
+        if (argument == QLatin1String("--synthetic"))
+            synthetic = true;
+        else if (argument == QLatin1String("--iterations"))
+            iterations = next();
+        else if (argument == QLatin1String("--training"))
+            trainingCount = next();
+        else if (argument == QLatin1String("--validation"))
+            validationCount = next();
+        else if (argument == QLatin1String("--batch"))
+            batch = next();
+    }
+
+    QTemporaryDir work;
+    QElapsedTimer clock;
+    clock.start();
+    const QString trainFolder = work.filePath(QStringLiteral("train"));
+    const QString validationFolder = work.filePath(QStringLiteral("validation"));
+    QString error;
+    const char* source = "demo generator (all-holes pictures)";
+    if (synthetic || !writeDemoSplits(work.path(), trainingCount, validationCount, &error)) {
+        if (!synthetic)
+            std::printf("demo generator not usable (%s); using the synthetic pictures\n", qPrintable(error));
+        source = "synthetic targets";
+        if (!bench::writeSyntheticHoleDataset(trainFolder, trainingCount, {1200, 900}, {4000, 3000}, 3, 25, 21) ||
+            !bench::writeSyntheticHoleDataset(validationFolder, validationCount, {1200, 900}, {4000, 3000}, 3, 25,
+                                              22)) {
+            std::printf("could not write the pictures\n");
+            return 1;
+        }
+    }
+    const auto training = learning::readDetectionAnnotations(trainFolder);
+    const auto validation = learning::readDetectionAnnotations(validationFolder);
+    std::printf(
+        "data: %s, %lld training pictures (%lld boxes), %lld validation pictures (%lld boxes), made in %.1f s\n",
+        source, static_cast<long long>(training.pictures.size()), static_cast<long long>(training.boxCount()),
+        static_cast<long long>(validation.pictures.size()), static_cast<long long>(validation.boxCount()),
+        clock.nsecsElapsed() / 1e9);
+    std::fflush(stdout);
+
+    using learning::ObjectDetector;
+    ObjectDetector::ModelParameters parameters;
+    parameters.validation = ObjectDetector::DataSource::directoryWithImagesAndJsonAnnotation(validationFolder);
+    parameters.maxIterations = iterations;
+    parameters.batchSize = batch;
+    const learning::TrainingSessionParameters session{work.filePath(QStringLiteral("Session")), 10,
+                                                      std::max(50, iterations / 10), iterations};
+    clock.restart();
+    auto job = ObjectDetector::train(ObjectDetector::DataSource::directoryWithImagesAndJsonAnnotation(trainFolder), {},
+                                     parameters, session);
+    std::mutex mutex;
+    std::condition_variable done;
+    bool finished = false;
+    std::shared_ptr<const ObjectDetector> model;
+    std::exception_ptr failure;
+    auto subscription = job->subscribe([&](std::shared_ptr<const ObjectDetector> value) { model = std::move(value); },
+                                       [&](std::exception_ptr e) {
+                                           std::lock_guard lock(mutex);
+                                           failure = e;
+                                           finished = true;
+                                           done.notify_all();
+                                       });
+    double cachedAt = 0, trainedAt = 0;
+    {
+        std::unique_lock lock(mutex);
+        while (!finished) {
+            done.wait_for(lock, std::chrono::milliseconds(50));
+            const double fraction = job->fractionCompleted();
+            if (cachedAt == 0 && fraction >= 0.085)
+                cachedAt = clock.nsecsElapsed() / 1e9;
+            if (trainedAt == 0 && fraction >= 0.85)
+                trainedAt = clock.nsecsElapsed() / 1e9;
+        }
+    }
+    const double total = clock.nsecsElapsed() / 1e9;
+    if (!model) {
+        try {
+            std::rethrow_exception(failure);
+        } catch (const std::exception& e) {
+            std::printf("training failed: %s\n", e.what());
+        }
+        return 1;
+    }
+    const std::int64_t batchSize = batch.value_or(ObjectDetector::defaultBatchSize);
+    const double iterationSeconds = (trainedAt - cachedAt) / iterations;
+    std::printf("iterations %d, batch %lld, threads %d\n", iterations, static_cast<long long>(batchSize),
+                torch::get_num_threads());
+    std::printf(
+        "decoding and cropping %.1f s, training %.1f s (%.3f s per iteration), measuring %.1f s, total %.1f s\n",
+        cachedAt, trainedAt - cachedAt, iterationSeconds, total - trainedAt, total);
+    std::printf("training GFLOP/s %.1f\n",
+                trainingFlopsPerIteration(model->network(), batchSize) / iterationSeconds / 1e9);
+    std::printf("peak memory %.0f MiB\n", peakMemoryMiB());
+    std::printf("detector training:   %s\n", qPrintable(model->trainingMetrics().description()));
+    std::printf("detector validation: %s (confidence threshold %.2f)\n",
+                qPrintable(model->validationMetrics().description()), model->thresholds().confidence);
+    std::fflush(stdout);
+
+    clock.restart();
+    const auto baseline = runBaseline(training, validation);
+    std::printf("baseline validation: %s (DoG threshold %.2f, size factor %.1f, %.1f s)\n",
+                qPrintable(baseline.validation.description()), baseline.threshold, baseline.sizeFactor,
+                clock.nsecsElapsed() / 1e9);
+    return 0;
+}
