@@ -109,10 +109,11 @@ def member_parts(info: zipfile.ZipInfo) -> list:
     unpacked into or is not a plain file or folder."""
     name = info.filename
     unsafe = "The ZIP file is refused: its member %r %s."
-    mode = info.external_attr >> 16
-    if stat.S_ISLNK(mode):
+    # The upper half of the external attributes holds the Unix file mode, where a tool set it.
+    kind = stat.S_IFMT(info.external_attr >> 16)
+    if kind == stat.S_IFLNK:
         raise KitError(unsafe % (name, "is a symbolic link"))
-    if mode and not (stat.S_ISREG(mode) or stat.S_ISDIR(mode)):
+    if kind not in (0, stat.S_IFREG, stat.S_IFDIR):
         raise KitError(unsafe % (name, "is not a plain file"))
     # Windows tools may write backslashes; they separate folders there.
     path = name.replace("\\", "/")

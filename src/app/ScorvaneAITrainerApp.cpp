@@ -4,6 +4,8 @@
 #include "app/SoundPlayer.h"
 #include "app/WindowFrameMemory.h"
 #include "controller/TrainerController.h"
+#include "createml/ConfirmerPipeline.h"
+#include "createml/DetectorPipeline.h"
 #include "platform/InstanceSlots.h"
 #include "platform/Localization.h"
 #include "platform/SettingsStore.h"
@@ -30,7 +32,8 @@ ScorvaneAITrainerApp::ScorvaneAITrainerApp(QApplication& application)
 
     desktop_ = std::make_unique<SystemDesktopActions>();
     sounds_ = std::make_unique<SoundPlayer>();
-    trainer_ = std::make_unique<TrainerController>(*settings_, *localization_, *desktop_);
+    trainer_ = std::make_unique<TrainerController>(*settings_, *localization_, *desktop_,
+                                                   TrainingPipelines{&runDetectorTraining, &runConfirmerTraining});
     QObject::connect(trainer_.get(), &TrainerController::soundRequested, sounds_.get(), &SoundPlayer::play);
 
     window_ = std::make_unique<MainWindow>(*trainer_, *settings_, instanceSlot());

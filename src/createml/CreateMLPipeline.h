@@ -98,8 +98,8 @@ void runCreateMLPipeline(RunReporter& reporter, const CreateMLRunInputs& inputs,
         reporter.reportStage(localized("Saving and installing the Core ML model"), 0.96, false);
         const QString written = recipe.write(*model, dataset.info, workingFolder);
         const QString installed =
-            installModelExclusively(written, recipe.exportName, recipe.libraryLabel, [&](const InstalledModel& model) {
-                reporter.rememberExportName(model.lastExportName);
+            installModelExclusively(written, recipe.exportName, recipe.libraryLabel, [&](const InstalledModel& result) {
+                reporter.rememberExportName(result.lastExportName);
             }).path;
         const auto [status, details] = recipe.successTexts(*model);
         reporter.endSucceeded(installed, status, details);

@@ -56,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(
                  oldContainer + QStringLiteral("Mine"),
                  {},
                  container + QStringLiteral("Mine")}),
-    [](const ::testing::TestParamInfo<PathCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<PathCase>& param) { return std::string(param.param.name); });
 
 } // namespace
 } // namespace scorvane

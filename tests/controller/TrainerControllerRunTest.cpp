@@ -228,7 +228,7 @@ INSTANTIATE_TEST_SUITE_P(
         GateCase{"confirmerFivePreShot", TrainerModelKind::confirmer, DetectorEngine::createML, {5, 0, 0, 5}, false, nullptr},
         GateCase{"rtdetrToolsMissingFewImages", TrainerModelKind::detector, DetectorEngine::rtdetrFloat16, {3, 0, 0, 0}, false, toolsText},
         GateCase{"rtdetrToolsPresentEightImages", TrainerModelKind::detector, DetectorEngine::rtdetrFloat32, {5, 3, 0, 0}, true, detectorText}),
-    [](const ::testing::TestParamInfo<GateCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<GateCase>& param) { return std::string(param.param.name); });
 
 TEST_F(RunTest, IterationsAreClampedWhereTheRunStarts)
 {

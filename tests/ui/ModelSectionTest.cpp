@@ -237,6 +237,7 @@ TEST(EngineOutputRowsTest, StandSideBySideWhenTheyFitAndStackOtherwise)
     EngineOutputRows rows;
     rows.setCaptions(QStringLiteral("Engine"), QStringLiteral("Output"));
     rows.setValues(QStringLiteral("Apple Create ML · Object Detector"), QStringLiteral("Core ML · Mac, iPhone, iPad"));
+    rows.show();
     const int oneRow = rows.heightForWidth(10000);
     const int sideBySideWidth = rows.sizeHint().width();
     EXPECT_EQ(rows.heightForWidth(sideBySideWidth), oneRow);
