@@ -26,6 +26,16 @@ if(SCORVANE_SANITIZE)
     -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   target_link_options(scorvane_options INTERFACE -fsanitize=address,undefined)
 endif()
+# Fuzzing: every library built here carries libFuzzer's coverage instrumentation and the address
+# and undefined-behaviour sanitizers; the fuzz targets add the libFuzzer driver when they link.
+if(SCORVANE_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    message(FATAL_ERROR "SCORVANE_FUZZ needs clang: configure with -DCMAKE_CXX_COMPILER=clang++")
+  endif()
+  target_compile_options(scorvane_options INTERFACE
+    -fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  target_link_options(scorvane_options INTERFACE -fsanitize=address,undefined)
+endif()
 
 # scorvane_add_library(<folder> SOURCES ... [PUBLIC_LIBS ...] [PRIVATE_LIBS ...])
 # Creates the static library scorvane_<folder> for one subsystem folder under src/.

@@ -54,6 +54,8 @@ OUTPUTS = ("confidence", "coordinates")
 
 os.environ.setdefault("PYTORCH_ENABLE_MPS_FALLBACK", "1")
 os.environ.setdefault("TOKENIZERS_PARALLELISM", "false")
+# The converter's progress bars would fill the training log with one line per redraw.
+os.environ.setdefault("TQDM_DISABLE", "1")
 
 
 def parse_arguments(argv):
@@ -257,7 +259,8 @@ def main(argv=None) -> int:
     describe(mlmodel, details, size, precision, arguments.dataset)
 
     out = os.path.abspath(arguments.out)
-    partial = out + ".partial"
+    # coremltools insists on the extension, so the unfinished package is a hidden sibling.
+    partial = os.path.join(os.path.dirname(out), "." + os.path.splitext(os.path.basename(out))[0] + "-partial.mlpackage")
     shutil.rmtree(partial, ignore_errors=True)
     os.makedirs(os.path.dirname(out), exist_ok=True)
     try:

@@ -3,7 +3,7 @@
     python transfer.py pack-dataset --dataset FOLDER --zip FILE --epochs COUNT
     python transfer.py unpack-training --zip FILE --run NAME --dataset FOLDER
 
-The layouts of both ZIP files are written down in README.md. In short:
+The layouts of both ZIP files are written down in NOTICE.md. In short:
 - dataset ZIP: "scorvane-rtdetr-dataset.json" ({"format": 1, "kind": "dataset",
   "epochs": COUNT}) and the exported dataset below "dataset/";
 - training ZIP: "scorvane-rtdetr-training.json" ({"format": 1, "kind": "training"}), the

@@ -720,6 +720,94 @@
       <translation>Create ML progress</translation>
     </message>
     <message>
+      <source>Convert Last RT-DETR Training</source>
+      <translation>Convert Last RT-DETR Training</translation>
+    </message>
+    <message>
+      <source>Makes the selected precision (Float16 or Float32) from the last RT-DETR training, without training again.</source>
+      <translation>Makes the selected precision (Float16 or Float32) from the last RT-DETR training, without training again.</translation>
+    </message>
+    <message>
+      <source>The licence files were not found in the trainer’s RT-DETR tools. They are NOTICE.md and LICENSE-Apache-2.0.txt in the RT-DETR folder of the trainer’s installation.</source>
+      <translation>The licence files were not found in the trainer’s RT-DETR tools. They are NOTICE.md and LICENSE-Apache-2.0.txt in the RT-DETR folder of the trainer’s installation.</translation>
+    </message>
+    <message>
+      <source>RT-DETR Licence (Apache 2.0)</source>
+      <translation>RT-DETR Licence (Apache 2.0)</translation>
+    </message>
+    <message>
+      <source>The RT-DETR model design, its starting weights and part of the trainer’s RT-DETR tools are under the Apache License 2.0. A model trained with RT-DETR carries that licence in its details. The notes and the licence below are in English.</source>
+      <translation>The RT-DETR model design, its starting weights and part of the trainer’s RT-DETR tools are under the Apache License 2.0. A model trained with RT-DETR carries that licence in its details. The notes and the licence below are in English.</translation>
+    </message>
+    <message>
+      <source>Close</source>
+      <translation>Close</translation>
+    </message>
+    <message>
+      <source>The pass that scores best on the validation pictures is kept, so extra passes cost time but not accuracy. About 20–30 seconds per pass for a few hundred pictures.</source>
+      <translation>The pass that scores best on the validation pictures is kept, so extra passes cost time but not accuracy. About 20–30 seconds per pass for a few hundred pictures.</translation>
+    </message>
+    <message>
+      <source>Passes over the pictures: %lld</source>
+      <translation>Passes over the pictures: %lld</translation>
+    </message>
+    <message>
+      <source>Detector engine</source>
+      <translation>Detector engine</translation>
+    </message>
+    <message>
+      <source>Create ML (current)</source>
+      <translation>Create ML (current)</translation>
+    </message>
+    <message>
+      <source>RT-DETR Float16 · Neural Engine</source>
+      <translation>RT-DETR Float16 · Neural Engine</translation>
+    </message>
+    <message>
+      <source>RT-DETR Float32 · GPU</source>
+      <translation>RT-DETR Float32 · GPU</translation>
+    </message>
+    <message>
+      <source>RT-DETR is a transformer detector fine-tuned outside Create ML by the trainer’s built-in RT-DETR tools. Float16 is faster and can use the Neural Engine; Float32 matches the trained model exactly but runs on the GPU. Both need macOS 14 or iOS 17 or later in ScorvaneLive. Training takes about 20–40 minutes.</source>
+      <translation>RT-DETR is a transformer detector fine-tuned outside Create ML by the trainer’s built-in RT-DETR tools. Float16 is faster and can use the Neural Engine; Float32 matches the trained model exactly but runs on the GPU. Both need macOS 14 or iOS 17 or later in ScorvaneLive. Training takes about 20–40 minutes.</translation>
+    </message>
+    <message>
+      <source>Install RT-DETR Tools (about 1 GB)</source>
+      <translation>Install RT-DETR Tools (about 1 GB)</translation>
+    </message>
+    <message>
+      <source>Open RT-DETR Folder</source>
+      <translation>Open RT-DETR Folder</translation>
+    </message>
+    <message>
+      <source>Train on a Windows PC</source>
+      <translation>Train on a Windows PC</translation>
+    </message>
+    <message>
+      <source>An NVIDIA graphics card trains RT-DETR several times faster. Export the dataset, train it in ScorvaneLive AI Trainer for Windows, then import the training here: this Mac converts it to Core ML and installs it.</source>
+      <translation>An NVIDIA graphics card trains RT-DETR several times faster. Export the dataset, train it in ScorvaneLive AI Trainer for Windows, then import the training here: this Mac converts it to Core ML and installs it.</translation>
+    </message>
+    <message>
+      <source>Export Dataset for Windows…</source>
+      <translation>Export Dataset for Windows…</translation>
+    </message>
+    <message>
+      <source>Import Windows Training…</source>
+      <translation>Import Windows Training…</translation>
+    </message>
+    <message>
+      <source>A one-time download of PyTorch, Hugging Face Transformers and coremltools into the trainer’s own folder. Needs Python 3.11, 3.12 or 3.13 (%@ or Homebrew). An Intel Mac needs Python 3.9 to 3.12 instead.</source>
+      <translation>A one-time download of PyTorch, Hugging Face Transformers and coremltools into the trainer’s own folder. Needs Python 3.11, 3.12 or 3.13 (%@ or Homebrew). An Intel Mac needs Python 3.9 to 3.12 instead.</translation>
+    </message>
+    <message>
+      <source>RT-DETR tools installed</source>
+      <translation>RT-DETR tools installed</translation>
+    </message>
+    <message>
+      <source>RT-DETR tools not installed yet</source>
+      <translation>RT-DETR tools not installed yet</translation>
+    </message>
+    <message>
       <source>Follow latest output</source>
       <translation>Follow latest output</translation>
     </message>

@@ -5,718 +5,806 @@
     <name>Scorvane</name>
     <message>
       <source>(build %@)</source>
-      <translation type="unfinished" />
+      <translation>(compilación %@)</translation>
     </message>
     <message>
       <source>About %@</source>
-      <translation type="unfinished" />
+      <translation>Acerca de %@</translation>
     </message>
     <message>
       <source>Estimating…</source>
-      <translation type="unfinished" />
+      <translation>Estimando…</translation>
     </message>
     <message>
       <source>Finishing…</source>
-      <translation type="unfinished" />
+      <translation>Finalizando…</translation>
     </message>
     <message>
       <source>Ready. Scan the ScorvaneLive training dataset.</source>
-      <translation type="unfinished" />
+      <translation>Listo. Analiza el conjunto de datos de entrenamiento de ScorvaneLive.</translation>
     </message>
     <message>
       <source>Idle</source>
-      <translation type="unfinished" />
+      <translation>Inactivo</translation>
     </message>
     <message>
       <source>Select Scorvane AI Training Dataset</source>
-      <translation type="unfinished" />
+      <translation>Seleccionar el conjunto de datos de entrenamiento de IA de Scorvane</translation>
     </message>
     <message>
       <source>New-impact dataset not found (expected images/train and labels/train).</source>
-      <translation type="unfinished" />
+      <translation>No se encontró el conjunto de datos de impactos nuevos (se esperaban images/train y labels/train).</translation>
     </message>
     <message>
       <source>All-holes dataset not found yet. Create it in ScorvaneLive: Training Model &gt; All visible holes.</source>
-      <translation type="unfinished" />
+      <translation>Aún no se encontró el conjunto de datos de todos los agujeros. Créalo en ScorvaneLive: Modelo de entrenamiento &gt; Todos los agujeros visibles.</translation>
     </message>
     <message>
       <source>Dataset not found or empty.</source>
-      <translation type="unfinished" />
+      <translation>Conjunto de datos no encontrado o vacío.</translation>
     </message>
     <message>
       <source>Enable at least one dataset source and check its folder.</source>
-      <translation type="unfinished" />
+      <translation>Activa al menos una fuente de datos y comprueba su carpeta.</translation>
     </message>
     <message>
       <source>Dataset is ready for Create ML training.</source>
-      <translation type="unfinished" />
+      <translation>El conjunto de datos está listo para el entrenamiento con Create ML.</translation>
     </message>
     <message>
       <source>Dataset scanned; more valid samples may be needed.</source>
-      <translation type="unfinished" />
+      <translation>Conjunto de datos analizado; puede que se necesiten más muestras válidas.</translation>
     </message>
     <message>
       <source>Found %@ images: %@ positive bullet-hole samples, %@ negative/background samples, %@ malformed or missing labels. All-holes dataset: %@ images.</source>
-      <translation type="unfinished" />
+      <translation>Se encontraron %@ imágenes: %@ muestras positivas de agujeros de bala, %@ muestras negativas/de fondo, %@ etiquetas incorrectas o ausentes. Conjunto de datos de todos los agujeros: %@ imágenes.</translation>
     </message>
     <message>
       <source>Shot confirmer: %@ samples have a pre-shot image (%@ with a new hole).</source>
-      <translation type="unfinished" />
+      <translation>Confirmador de disparos: %@ muestras tienen una imagen previa al disparo (%@ con un agujero nuevo).</translation>
     </message>
     <message>
       <source>ZIP archives</source>
-      <translation type="unfinished" />
+      <translation>Archivos ZIP</translation>
     </message>
     <message>
       <source>The RT-DETR tools are not installed yet. Press Install RT-DETR Tools (one time, about 1 GB).</source>
-      <translation type="unfinished" />
+      <translation>Las herramientas RT-DETR aún no están instaladas. Pulsa Instalar herramientas RT-DETR (una sola vez, aprox. 1 GB).</translation>
     </message>
     <message>
       <source>[ScorvaneLive] Could not prepare the RT-DETR tools: %@</source>
-      <translation type="unfinished" />
+      <translation>[ScorvaneLive] No se pudieron preparar las herramientas RT-DETR: %@</translation>
     </message>
     <message>
       <source>The RT-DETR tools were not run.</source>
-      <translation type="unfinished" />
+      <translation>Las herramientas RT-DETR no se ejecutaron.</translation>
     </message>
     <message>
       <source>The scripts in the RT-DETR folder do not match the ones inside the trainer and could not be replaced. Check that the folder can be written to (Open RT-DETR Folder), then try again.</source>
-      <translation type="unfinished" />
+      <translation>Los scripts de la carpeta RT-DETR no coinciden con los del entrenador y no se pudieron reemplazar. Comprueba que se pueda escribir en la carpeta (Abrir carpeta RT-DETR) y vuelve a intentarlo.</translation>
     </message>
     <message>
       <source>Installing the RT-DETR tools…</source>
-      <translation type="unfinished" />
+      <translation>Instalando las herramientas RT-DETR…</translation>
     </message>
     <message>
       <source>Downloads PyTorch, Hugging Face Transformers and coremltools (about 1 GB) into the trainer’s own folder. This takes a few minutes, once.</source>
-      <translation type="unfinished" />
+      <translation>Descarga PyTorch, Hugging Face Transformers y coremltools (aprox. 1 GB) en la carpeta propia del entrenador. Tarda unos minutos, una sola vez.</translation>
     </message>
     <message>
       <source>RT-DETR tools installed.</source>
-      <translation type="unfinished" />
+      <translation>Herramientas RT-DETR instaladas.</translation>
     </message>
     <message>
       <source>You can now train RT-DETR Float16 and Float32 detectors.</source>
-      <translation type="unfinished" />
+      <translation>Ahora puedes entrenar detectores RT-DETR Float16 y Float32.</translation>
     </message>
     <message>
       <source>The RT-DETR tools could not be installed.</source>
-      <translation type="unfinished" />
+      <translation>No se pudieron instalar las herramientas RT-DETR.</translation>
     </message>
     <message>
       <source>See the training log. Python 3.11, 3.12 or 3.13 is needed (%@ or Homebrew) and an internet connection. An Intel Mac needs Python 3.9 to 3.12 instead.</source>
-      <translation type="unfinished" />
+      <translation>Consulta el registro de entrenamiento. Se necesita Python 3.11, 3.12 o 3.13 (%@ o Homebrew) y conexión a internet. Un Mac con Intel necesita en su lugar Python 3.9 a 3.12.</translation>
     </message>
     <message>
       <source>Training cannot start yet.</source>
-      <translation type="unfinished" />
+      <translation>El entrenamiento aún no puede empezar.</translation>
     </message>
     <message>
       <source>No RT-DETR training to convert yet.</source>
-      <translation type="unfinished" />
+      <translation>Todavía no hay ningún entrenamiento RT-DETR que convertir.</translation>
     </message>
     <message>
       <source>Train an RT-DETR detector once; afterwards it can be converted to the other precision in a minute.</source>
-      <translation type="unfinished" />
+      <translation>Entrena una vez un detector RT-DETR; después podrá convertirse a la otra precisión en un minuto.</translation>
     </message>
     <message>
       <source>Converting the last RT-DETR training…</source>
-      <translation type="unfinished" />
+      <translation>Convirtiendo el último entrenamiento RT-DETR…</translation>
     </message>
     <message>
       <source>Training the RT-DETR detector…</source>
-      <translation type="unfinished" />
+      <translation>Entrenando el detector RT-DETR…</translation>
     </message>
     <message>
       <source>Runs the trainer’s built-in RT-DETR tools (Python, Apache-2.0 RT-DETR weights) on this Mac. Licence notes: NOTICE.md in the RT-DETR folder.</source>
-      <translation type="unfinished" />
+      <translation>Ejecuta en este Mac las herramientas RT-DETR integradas en el entrenador (Python, pesos RT-DETR con licencia Apache-2.0). Avisos de licencia: NOTICE.md en la carpeta RT-DETR.</translation>
     </message>
     <message>
       <source>RT-DETR detector (Float32) installed.</source>
-      <translation type="unfinished" />
+      <translation>Detector RT-DETR (Float32) instalado.</translation>
     </message>
     <message>
       <source>RT-DETR detector (Float16) installed.</source>
-      <translation type="unfinished" />
+      <translation>Detector RT-DETR (Float16) instalado.</translation>
     </message>
     <message>
       <source>ScorvaneLive on this Mac now uses it, and it is listed in ScorvaneLive's Core ML Model Library next to your other models: press Refresh Core ML Model there, then Use to switch between them. For iPhone or iPad, press ‘Show Model for iPhone/iPad’ and import the .mlpackage in ScorvaneLive. RT-DETR needs macOS 14 or iOS 17 or later.</source>
-      <translation type="unfinished" />
+      <translation>ScorvaneLive en este Mac ya lo usa, y aparece en la biblioteca de modelos Core ML de ScorvaneLive junto a tus otros modelos: pulsa allí Actualizar modelo Core ML y luego Usar para cambiar entre ellos. Para iPhone o iPad, pulsa «Mostrar modelo para iPhone/iPad» e importa el .mlpackage en ScorvaneLive. RT-DETR necesita macOS 14 o iOS 17 o posterior.</translation>
     </message>
     <message>
       <source>Training cancelled.</source>
-      <translation type="unfinished" />
+      <translation>Entrenamiento cancelado.</translation>
     </message>
     <message>
       <source>No new model was installed.</source>
-      <translation type="unfinished" />
+      <translation>No se instaló ningún modelo nuevo.</translation>
     </message>
     <message>
       <source>Training failed.</source>
-      <translation type="unfinished" />
+      <translation>El entrenamiento falló.</translation>
     </message>
     <message>
       <source>More samples/repairs needed</source>
-      <translation type="unfinished" />
+      <translation>Se necesitan más muestras/correcciones</translation>
     </message>
     <message>
       <source>Export Dataset for Windows</source>
-      <translation type="unfinished" />
+      <translation>Exportar conjunto de datos para Windows</translation>
     </message>
     <message>
       <source>The dataset could not be exported.</source>
-      <translation type="unfinished" />
+      <translation>No se pudo exportar el conjunto de datos.</translation>
     </message>
     <message>
       <source>No Python found. Install Python 3.12 from %@, or press Install RT-DETR Tools.</source>
-      <translation type="unfinished" />
+      <translation>No se encontró Python. Instala Python 3.12 desde %@ o pulsa Instalar herramientas RT-DETR.</translation>
     </message>
     <message>
       <source>Exporting the dataset for Windows…</source>
-      <translation type="unfinished" />
+      <translation>Exportando el conjunto de datos para Windows…</translation>
     </message>
     <message>
       <source>Dataset exported for Windows.</source>
-      <translation type="unfinished" />
+      <translation>Conjunto de datos exportado para Windows.</translation>
     </message>
     <message>
       <source>Copy the ZIP file to the Windows PC and open it in ScorvaneLive AI Trainer for Windows. When the training there is done, bring its ZIP file back and press Import Windows Training…</source>
-      <translation type="unfinished" />
+      <translation>Copia el archivo ZIP al PC con Windows y ábrelo en ScorvaneLive AI Trainer para Windows. Cuando termine allí el entrenamiento, trae de vuelta su archivo ZIP y pulsa Importar entrenamiento de Windows…</translation>
     </message>
     <message>
       <source>Cancelled</source>
-      <translation type="unfinished" />
+      <translation>Cancelado</translation>
     </message>
     <message>
       <source>Import Windows Training</source>
-      <translation type="unfinished" />
+      <translation>Importar entrenamiento de Windows</translation>
     </message>
     <message>
       <source>Importing the Windows training…</source>
-      <translation type="unfinished" />
+      <translation>Importando el entrenamiento de Windows…</translation>
     </message>
     <message>
       <source>The Windows training could not be imported.</source>
-      <translation type="unfinished" />
+      <translation>No se pudo importar el entrenamiento de Windows.</translation>
     </message>
     <message>
       <source>The shot confirmer needs at least 5 new-impact samples that have a pre-shot image, with no malformed labels. Collect them with AI Training Mode in ScorvaneLive.</source>
-      <translation type="unfinished" />
+      <translation>El confirmador de disparos necesita al menos 5 muestras de impactos nuevos con imagen previa al disparo y sin etiquetas incorrectas. Recógelas con el modo de entrenamiento de IA en ScorvaneLive.</translation>
     </message>
     <message>
       <source>At least 10 valid images and 5 positive samples are recommended, with no malformed labels.</source>
-      <translation type="unfinished" />
+      <translation>Se recomiendan al menos 10 imágenes válidas y 5 muestras positivas, sin etiquetas incorrectas.</translation>
     </message>
     <message>
       <source>The shot confirmer learns from small before/after pictures around each shot. Nothing is downloaded, and the model carries no third-party licence.</source>
-      <translation type="unfinished" />
+      <translation>El confirmador de disparos aprende de pequeñas imágenes de antes/después alrededor de cada disparo. No se descarga nada y el modelo no tiene licencia de terceros.</translation>
     </message>
     <message>
       <source>Create ML trains on this Mac with Apple’s own object-detection network. Nothing is downloaded, and the model carries no third-party licence.</source>
-      <translation type="unfinished" />
+      <translation>Create ML entrena en este Mac con la red de detección de objetos propia de Apple. No se descarga nada y el modelo no tiene licencia de terceros.</translation>
     </message>
     <message>
       <source>Preparing the Apple Create ML training workflow…</source>
-      <translation type="unfinished" />
+      <translation>Preparando el flujo de entrenamiento de Apple Create ML…</translation>
     </message>
     <message>
       <source>This kind of training is not available.</source>
-      <translation type="unfinished" />
+      <translation>Este tipo de entrenamiento no está disponible.</translation>
     </message>
     <message>
       <source>Cancelling…</source>
-      <translation type="unfinished" />
+      <translation>Cancelando…</translation>
     </message>
     <message>
       <source>Cancelling training…</source>
-      <translation type="unfinished" />
+      <translation>Cancelando el entrenamiento…</translation>
     </message>
     <message>
       <source>Starting</source>
-      <translation type="unfinished" />
+      <translation>Iniciando</translation>
     </message>
     <message>
       <source>Complete</source>
-      <translation type="unfinished" />
+      <translation>Completado</translation>
     </message>
     <message>
       <source>Stopped</source>
-      <translation type="unfinished" />
+      <translation>Detenido</translation>
     </message>
     <message>
       <source>The folder %@ could not be created.</source>
-      <translation type="unfinished" />
+      <translation>No se pudo crear la carpeta %@.</translation>
     </message>
     <message>
       <source>New-impact samples with a pre-shot image: %@ (%@ without one were skipped).</source>
-      <translation type="unfinished" />
+      <translation>Muestras de impactos nuevos con imagen previa al disparo: %@ (se omitieron %@ sin ella).</translation>
     </message>
     <message>
       <source>All-holes images used as unchanged-hole examples: %@.</source>
-      <translation type="unfinished" />
+      <translation>Imágenes de todos los agujeros usadas como ejemplos de agujeros sin cambios: %@.</translation>
     </message>
     <message>
       <source>Unable to create a train/validation split from this dataset.</source>
-      <translation type="unfinished" />
+      <translation>No se puede crear una división de entrenamiento/validación con este conjunto de datos.</translation>
     </message>
     <message>
       <source>The %@ split has no labelled holes. Collect more positive samples, ideally on another shooting day.</source>
-      <translation type="unfinished" />
+      <translation>La parte «%@» no tiene agujeros etiquetados. Recoge más muestras positivas, idealmente en otro día de tiro.</translation>
     </message>
     <message>
       <source>%@: %@ new-hole pictures, %@ no-new-hole pictures.</source>
-      <translation type="unfinished" />
+      <translation>%@: %@ imágenes con agujero nuevo, %@ imágenes sin agujero nuevo.</translation>
     </message>
     <message>
       <source>Building before/after pictures</source>
-      <translation type="unfinished" />
+      <translation>Creando imágenes de antes/después</translation>
     </message>
     <message>
       <source>[ScorvaneLive] Shot confirmer training started (%@ iterations).</source>
-      <translation type="unfinished" />
+      <translation>[ScorvaneLive] Entrenamiento del confirmador de disparos iniciado (%@ iteraciones).</translation>
     </message>
     <message>
       <source>Training: %@</source>
-      <translation type="unfinished" />
+      <translation>Entrenamiento: %@</translation>
     </message>
     <message>
       <source>Validation: %@</source>
-      <translation type="unfinished" />
+      <translation>Validación: %@</translation>
     </message>
     <message>
       <source>Shot confirmer trained and installed (validation accuracy %@).</source>
-      <translation type="unfinished" />
+      <translation>Confirmador de disparos entrenado e instalado (precisión de validación %@).</translation>
     </message>
     <message>
       <source>ScorvaneLive on this Mac now uses the shot confirmer in Armed mode; the previous model was moved to the Backup folder. For iPhone or iPad, press ‘Show Model for iPhone/iPad’ to find BulletHoleConfirmer.mlmodel, then import it in ScorvaneLive. If ScorvaneLive is open, press ‘Refresh Core ML Model’.</source>
-      <translation type="unfinished" />
+      <translation>ScorvaneLive en este Mac ya usa el confirmador de disparos en el modo Armado; el modelo anterior se movió a la carpeta Backup. Para iPhone o iPad, pulsa «Mostrar modelo para iPhone/iPad» para encontrar BulletHoleConfirmer.mlmodel y luego impórtalo en ScorvaneLive. Si ScorvaneLive está abierto, pulsa «Actualizar modelo Core ML».</translation>
     </message>
     <message>
       <source>Dataset prepared.</source>
-      <translation type="unfinished" />
+      <translation>Conjunto de datos preparado.</translation>
     </message>
     <message>
       <source>Training with Apple Create ML</source>
-      <translation type="unfinished" />
+      <translation>Entrenando con Apple Create ML</translation>
     </message>
     <message>
       <source>[ScorvaneLive] Training finished in %@ s.</source>
-      <translation type="unfinished" />
+      <translation>[ScorvaneLive] Entrenamiento terminado en %@ s.</translation>
     </message>
     <message>
       <source>Saving and installing the Core ML model</source>
-      <translation type="unfinished" />
+      <translation>Guardando e instalando el modelo Core ML</translation>
     </message>
     <message>
       <source>Preparing train/validation split</source>
-      <translation type="unfinished" />
+      <translation>Preparando la división de entrenamiento/validación</translation>
     </message>
     <message>
       <source>[ScorvaneLive] Create ML training started (%@ iterations). It runs on this Mac’s GPU and Neural Engine.</source>
-      <translation type="unfinished" />
+      <translation>[ScorvaneLive] Entrenamiento con Create ML iniciado (%@ iteraciones). Se ejecuta en la GPU y el Neural Engine de este Mac.</translation>
     </message>
     <message>
       <source>Model trained and installed successfully.</source>
-      <translation type="unfinished" />
+      <translation>Modelo entrenado e instalado correctamente.</translation>
     </message>
     <message>
       <source>Installed BulletHoleDetector.mlmodel for ScorvaneLive on this Mac. For iPhone or iPad, press ‘Show Model for iPhone/iPad’ and AirDrop it or save it to iCloud Drive, then import it in ScorvaneLive. If ScorvaneLive is open, press ‘Refresh Core ML Model’.</source>
-      <translation type="unfinished" />
+      <translation>Se instaló BulletHoleDetector.mlmodel para ScorvaneLive en este Mac. Para iPhone o iPad, pulsa «Mostrar modelo para iPhone/iPad» y envíalo por AirDrop o guárdalo en iCloud Drive; después impórtalo en ScorvaneLive. Si ScorvaneLive está abierto, pulsa «Actualizar modelo Core ML».</translation>
     </message>
     <message>
       <source>“%@” could not be copied because an item with the same name already exists.</source>
-      <translation type="unfinished" />
+      <translation>No se pudo copiar «%@» porque ya existe un elemento con el mismo nombre.</translation>
     </message>
     <message>
       <source>“%@” could not be copied: %@</source>
-      <translation type="unfinished" />
+      <translation>No se pudo copiar «%@»: %@</translation>
     </message>
     <message>
       <source>“%@” could not be written: %@</source>
-      <translation type="unfinished" />
+      <translation>No se pudo escribir «%@»: %@</translation>
     </message>
     <message>
       <source>New-impact samples: %@ (newest hole labelled only).</source>
-      <translation type="unfinished" />
+      <translation>Muestras de impactos nuevos: %@ (solo está etiquetado el agujero más reciente).</translation>
     </message>
     <message>
       <source>All-holes samples: %@ (every visible hole labelled).</source>
-      <translation type="unfinished" />
+      <translation>Muestras de todos los agujeros: %@ (cada agujero visible está etiquetado).</translation>
     </message>
     <message>
       <source>The selected target model does not yet have enough examples. Collect at least 10 images including at least 5 positive bullet-hole samples.</source>
-      <translation type="unfinished" />
+      <translation>El modelo de blanco seleccionado aún no tiene suficientes ejemplos. Recoge al menos 10 imágenes, incluidas al menos 5 muestras positivas de agujeros de bala.</translation>
     </message>
     <message>
       <source>%@: %@ images, %@ holes (%@ background-only images left out).</source>
-      <translation type="unfinished" />
+      <translation>%@: %@ imágenes, %@ agujeros (se omitieron %@ imágenes solo de fondo).</translation>
     </message>
     <message>
       <source>Tightened %@ oversized Normal-target new-impact boxes to %@ px.</source>
-      <translation type="unfinished" />
+      <translation>Se redujeron %@ recuadros sobredimensionados de impactos nuevos en blancos Normal a %@ px.</translation>
     </message>
     <message>
       <source>%@: validation = session %@ (%@ of %@ images, a different shooting day).</source>
-      <translation type="unfinished" />
+      <translation>%@: validación = sesión %@ (%@ de %@ imágenes, otro día de tiro).</translation>
     </message>
     <message>
       <source>%@: only one shooting session, so validation = newest ~20%% of shots (score will be optimistic; collect another day for a real test).</source>
-      <translation type="unfinished" />
+      <translation>%@: solo hay una sesión de tiro, así que validación = el ~20%% de disparos más reciente (la puntuación será optimista; recoge datos otro día para una prueba real).</translation>
     </message>
     <message>
       <source>No exported model yet.</source>
-      <translation type="unfinished" />
+      <translation>Aún no hay ningún modelo exportado.</translation>
     </message>
     <message>
       <source>Train a model first. It is saved as BulletHoleDetector.mlmodel for ScorvaneLive on Mac, iPhone and iPad.</source>
-      <translation type="unfinished" />
+      <translation>Entrena primero un modelo. Se guarda como BulletHoleDetector.mlmodel para ScorvaneLive en Mac, iPhone y iPad.</translation>
     </message>
     <message>
       <source>The folder %@ could not be created: %@</source>
-      <translation type="unfinished" />
+      <translation>No se pudo crear la carpeta %@: %@</translation>
     </message>
     <message>
       <source>%@ is not a model file ScorvaneLive can load.</source>
-      <translation type="unfinished" />
+      <translation>%@ no es un archivo de modelo que ScorvaneLive pueda cargar.</translation>
     </message>
     <message>
       <source>The model could not be copied to %@: %@</source>
-      <translation type="unfinished" />
+      <translation>No se pudo copiar el modelo a %@: %@</translation>
     </message>
     <message>
       <source>The model could not be moved to %@: %@</source>
-      <translation type="unfinished" />
+      <translation>No se pudo mover el modelo a %@: %@</translation>
     </message>
     <message>
       <source>The folder %@ does not exist.</source>
-      <translation type="unfinished" />
+      <translation>La carpeta %@ no existe.</translation>
     </message>
     <message>
       <source>%@ could not be started: %@</source>
-      <translation type="unfinished" />
+      <translation>No se pudo iniciar %@: %@</translation>
     </message>
     <message>
       <source>%@ could not be removed.</source>
-      <translation type="unfinished" />
+      <translation>No se pudo eliminar %@.</translation>
     </message>
     <message>
       <source>%@ could not be copied to %@.</source>
-      <translation type="unfinished" />
+      <translation>No se pudo copiar %@ a %@.</translation>
     </message>
     <message>
       <source>%@ could not be copied to %@: %@</source>
-      <translation type="unfinished" />
+      <translation>No se pudo copiar %@ a %@: %@</translation>
     </message>
     <message>
       <source>The folder %@ could not be read.</source>
-      <translation type="unfinished" />
+      <translation>No se pudo leer la carpeta %@.</translation>
     </message>
     <message>
       <source>[ScorvaneLive] Pass %@: holes found %@, false objects accepted %@.</source>
-      <translation type="unfinished" />
+      <translation>[ScorvaneLive] Pasada %@: agujeros encontrados %@, objetos falsos aceptados %@.</translation>
     </message>
     <message>
       <source>The output of the RT-DETR tools could not be read: %@</source>
-      <translation type="unfinished" />
+      <translation>No se pudo leer la salida de las herramientas RT-DETR: %@</translation>
     </message>
     <message>
       <source>The RT-DETR kit stopped with an error (%@). See the training log.</source>
-      <translation type="unfinished" />
+      <translation>El kit RT-DETR se detuvo con un error (%@). Consulta el registro de entrenamiento.</translation>
     </message>
     <message>
       <source>Training RT-DETR (Mac GPU)</source>
-      <translation type="unfinished" />
+      <translation>Entrenando RT-DETR (GPU del Mac)</translation>
     </message>
     <message>
       <source>Converting to Core ML</source>
-      <translation type="unfinished" />
+      <translation>Convirtiendo a Core ML</translation>
     </message>
     <message>
       <source>Packing the ZIP file</source>
-      <translation type="unfinished" />
+      <translation>Empaquetando el archivo ZIP</translation>
     </message>
     <message>
       <source>Unpacking the Windows training</source>
-      <translation type="unfinished" />
+      <translation>Desempaquetando el entrenamiento de Windows</translation>
     </message>
     <message>
       <source>1. Training Dataset</source>
-      <translation type="unfinished" />
+      <translation>1. Conjunto de datos de entrenamiento</translation>
     </message>
     <message>
       <source>2. Train Bullet-Hole Model</source>
-      <translation type="unfinished" />
+      <translation>2. Entrenar el modelo de agujeros de bala</translation>
     </message>
     <message>
       <source>3. ScorvaneLive Integration</source>
-      <translation type="unfinished" />
+      <translation>3. Integración con ScorvaneLive</translation>
     </message>
     <message>
       <source>Status</source>
-      <translation type="unfinished" />
+      <translation>Estado</translation>
     </message>
     <message>
       <source>Training Log</source>
-      <translation type="unfinished" />
+      <translation>Registro de entrenamiento</translation>
     </message>
     <message>
       <source>Dataset folder</source>
-      <translation type="unfinished" />
+      <translation>Carpeta del conjunto de datos</translation>
     </message>
     <message>
       <source>Choose…</source>
-      <translation type="unfinished" />
+      <translation>Elegir…</translation>
     </message>
     <message>
       <source>Scan</source>
-      <translation type="unfinished" />
+      <translation>Analizar</translation>
     </message>
     <message>
       <source>Images</source>
-      <translation type="unfinished" />
+      <translation>Imágenes</translation>
     </message>
     <message>
       <source>Positive</source>
-      <translation type="unfinished" />
+      <translation>Positivas</translation>
     </message>
     <message>
       <source>Negative</source>
-      <translation type="unfinished" />
+      <translation>Negativas</translation>
     </message>
     <message>
       <source>Malformed</source>
-      <translation type="unfinished" />
+      <translation>Incorrectas</translation>
     </message>
     <message>
       <source>Target models:</source>
-      <translation type="unfinished" />
+      <translation>Modelos de blanco:</translation>
     </message>
     <message>
       <source>Include new-impact samples (newest hole labelled)</source>
-      <translation type="unfinished" />
+      <translation>Incluir muestras de impactos nuevos (agujero más reciente etiquetado)</translation>
     </message>
     <message>
       <source>These images label only the newest hole; older holes in the same image are unlabelled and teach the model that holes are background. Turn off once you have enough all-holes samples.</source>
-      <translation type="unfinished" />
+      <translation>Estas imágenes etiquetan solo el agujero más reciente; los agujeros anteriores de la misma imagen no están etiquetados y enseñan al modelo que los agujeros son fondo. Desactívalo cuando tengas suficientes muestras de todos los agujeros.</translation>
     </message>
     <message>
       <source>Include all-holes dataset (every hole labelled)</source>
-      <translation type="unfinished" />
+      <translation>Incluir conjunto de datos de todos los agujeros (cada agujero etiquetado)</translation>
     </message>
     <message>
       <source>All-holes dataset folder</source>
-      <translation type="unfinished" />
+      <translation>Carpeta del conjunto de datos de todos los agujeros</translation>
     </message>
     <message>
       <source>Tighten Normal-target new-impact boxes</source>
-      <translation type="unfinished" />
+      <translation>Ajustar los recuadros de impactos nuevos en blancos Normal</translation>
     </message>
     <message>
       <source>Earlier boxes were 1.8 × the app's hole-size setting (e.g. 65 px around 8–12 px holes). Boxes are shrunk around their centre in a prepared copy; your dataset files are not changed. VisiColor boxes are left as they are.</source>
-      <translation type="unfinished" />
+      <translation>Los recuadros anteriores medían 1,8 × el ajuste de tamaño de agujero de la app (p. ej., 65 px alrededor de agujeros de 8–12 px). Los recuadros se reducen alrededor de su centro en una copia preparada; tus archivos de datos no se modifican. Los recuadros VisiColor se dejan como están.</translation>
     </message>
     <message>
       <source>Open Dataset Folder</source>
-      <translation type="unfinished" />
+      <translation>Abrir carpeta del conjunto de datos</translation>
     </message>
     <message>
       <source>Created in ScorvaneLive with Training Model &gt; All visible holes. Recommended: this is the best training data for a hole detector. %@ images found, %@ with holes.</source>
-      <translation type="unfinished" />
+      <translation>Creado en ScorvaneLive con Modelo de entrenamiento &gt; Todos los agujeros visibles. Recomendado: son los mejores datos de entrenamiento para un detector de agujeros. Se encontraron %@ imágenes, %@ con agujeros.</translation>
     </message>
     <message>
       <source>Box size: %@ px</source>
-      <translation type="unfinished" />
+      <translation>Tamaño del recuadro: %@ px</translation>
     </message>
     <message>
       <source>Shot confirmer: %@ new-impact samples have a pre-shot image, %@ of them with a new hole. All-holes images are used as examples of holes that were already there.</source>
-      <translation type="unfinished" />
+      <translation>Confirmador de disparos: %@ muestras de impactos nuevos tienen imagen previa al disparo, %@ de ellas con un agujero nuevo. Las imágenes de todos los agujeros se usan como ejemplos de agujeros que ya estaban.</translation>
     </message>
     <message>
       <source>Ready to train</source>
-      <translation type="unfinished" />
+      <translation>Listo para entrenar</translation>
     </message>
     <message>
       <source>Apple Create ML → Core ML · automatic training and installation</source>
-      <translation type="unfinished" />
+      <translation>Apple Create ML → Core ML · entrenamiento e instalación automáticos</translation>
     </message>
     <message>
       <source>After training, the model is installed for ScorvaneLive on this Mac:</source>
-      <translation type="unfinished" />
+      <translation>Tras el entrenamiento, el modelo se instala para ScorvaneLive en este Mac:</translation>
     </message>
     <message>
       <source>~/Library/Containers/com.Draxley.ScorvaneLive/Data/Library/Application Support/Scorvane/AIModel/BulletHoleDetector.mlmodel</source>
-      <translation type="unfinished" />
+      <translation>~/Library/Containers/com.Draxley.ScorvaneLive/Data/Library/Application Support/Scorvane/AIModel/BulletHoleDetector.mlmodel</translation>
     </message>
     <message>
       <source>Any previous model is moved to the Backup folder. Every trained model is also added to ScorvaneLive’s Core ML Model Library, so you can switch between Create ML and RT-DETR models there with Use. If ScorvaneLive is already open, press Refresh Core ML Model.</source>
-      <translation type="unfinished" />
+      <translation>Cualquier modelo anterior se mueve a la carpeta Backup. Cada modelo entrenado también se añade a la biblioteca de modelos Core ML de ScorvaneLive, donde puedes cambiar entre modelos Create ML y RT-DETR con Usar. Si ScorvaneLive ya está abierto, pulsa Actualizar modelo Core ML.</translation>
     </message>
     <message>
       <source>For iPhone or iPad: press Show Model for iPhone/iPad, then AirDrop the file or save it to iCloud Drive and import it in ScorvaneLive’s Model Library.</source>
-      <translation type="unfinished" />
+      <translation>Para iPhone o iPad: pulsa Mostrar modelo para iPhone/iPad, envía el archivo por AirDrop o guárdalo en iCloud Drive e impórtalo en la biblioteca de modelos de ScorvaneLive.</translation>
     </message>
     <message>
       <source>Open Installed Model Folder</source>
-      <translation type="unfinished" />
+      <translation>Abrir carpeta del modelo instalado</translation>
     </message>
     <message>
       <source>Show Model for iPhone/iPad</source>
-      <translation type="unfinished" />
+      <translation>Mostrar modelo para iPhone/iPad</translation>
     </message>
     <message>
       <source>Installed</source>
-      <translation type="unfinished" />
+      <translation>Instalado</translation>
     </message>
     <message>
       <source>Language</source>
-      <translation type="unfinished" />
+      <translation>Idioma</translation>
     </message>
     <message>
       <source>System default</source>
-      <translation type="unfinished" />
+      <translation>Predeterminado del sistema</translation>
     </message>
     <message>
       <source>Interface language. Window text changes at once; macOS menus change after you restart the trainer.</source>
-      <translation type="unfinished" />
+      <translation>Idioma de la interfaz. El texto de la ventana cambia al instante; los menús de macOS cambian al reiniciar el entrenador.</translation>
     </message>
     <message>
       <source>File</source>
-      <translation type="unfinished" />
+      <translation>Archivo</translation>
     </message>
     <message>
       <source>Open Another AI Trainer</source>
-      <translation type="unfinished" />
+      <translation>Abrir otro entrenador de IA</translation>
     </message>
     <message>
       <source>Quit %@</source>
-      <translation type="unfinished" />
+      <translation>Salir de %@</translation>
     </message>
     <message>
       <source>Help</source>
-      <translation type="unfinished" />
+      <translation>Ayuda</translation>
     </message>
     <message>
       <source>Apple Create ML · Image Classifier</source>
-      <translation type="unfinished" />
+      <translation>Apple Create ML · Clasificador de imágenes</translation>
     </message>
     <message>
       <source>RT-DETR · Float16</source>
-      <translation type="unfinished" />
+      <translation>RT-DETR · Float16</translation>
     </message>
     <message>
       <source>RT-DETR · Float32</source>
-      <translation type="unfinished" />
+      <translation>RT-DETR · Float32</translation>
     </message>
     <message>
       <source>Apple Create ML · Object Detector</source>
-      <translation type="unfinished" />
+      <translation>Apple Create ML · Detector de objetos</translation>
     </message>
     <message>
       <source>Model type</source>
-      <translation type="unfinished" />
+      <translation>Tipo de modelo</translation>
     </message>
     <message>
       <source>Shot confirmer · recommended for Armed mode</source>
-      <translation type="unfinished" />
+      <translation>Confirmador de disparos · recomendado para el modo Armado</translation>
     </message>
     <message>
       <source>Hole detector · finds every hole on the target</source>
-      <translation type="unfinished" />
+      <translation>Detector de agujeros · encuentra todos los agujeros del blanco</translation>
     </message>
     <message>
       <source>Engine</source>
-      <translation type="unfinished" />
+      <translation>Motor</translation>
     </message>
     <message>
       <source>Output</source>
-      <translation type="unfinished" />
+      <translation>Salida</translation>
     </message>
     <message>
       <source>Training set</source>
-      <translation type="unfinished" />
+      <translation>Datos de entrenamiento</translation>
     </message>
     <message>
       <source>‘All Target Models’ trains one general detector using every collected target model. You can instead train a specialized detector for B9, Dart Board, Fox, Deer, 5 circles, or a custom model.</source>
-      <translation type="unfinished" />
+      <translation>‘All Target Models’ entrena un detector general con todos los modelos de blanco recogidos. También puedes entrenar un detector especializado para B9, Dart Board, Fox, Deer, 5 circles o un modelo personalizado.</translation>
     </message>
     <message>
       <source>Advanced</source>
-      <translation type="unfinished" />
+      <translation>Avanzado</translation>
     </message>
     <message>
       <source>50 is a good start. Most of the time goes into reading the pictures, so more iterations add little time.</source>
-      <translation type="unfinished" />
+      <translation>50 es un buen comienzo. La mayor parte del tiempo se dedica a leer las imágenes, así que más iteraciones añaden poco tiempo.</translation>
     </message>
     <message>
       <source>More iterations can improve accuracy but take longer. 2000 is a good start for a few hundred images. Create ML uses this Mac’s GPU and Neural Engine automatically.</source>
-      <translation type="unfinished" />
+      <translation>Más iteraciones pueden mejorar la precisión, pero tardan más. 2000 es un buen comienzo para unos cientos de imágenes. Create ML usa automáticamente la GPU y el Neural Engine de este Mac.</translation>
     </message>
     <message>
       <source>Train &amp; Install</source>
-      <translation type="unfinished" />
+      <translation>Entrenar e instalar</translation>
     </message>
     <message>
       <source>Cancel</source>
-      <translation type="unfinished" />
+      <translation>Cancelar</translation>
     </message>
     <message>
       <source>The hole detector looks at the whole target and finds every hole. Use it for all-holes rescans; it needs many more samples and trains much longer.</source>
-      <translation type="unfinished" />
+      <translation>El detector de agujeros examina todo el blanco y encuentra todos los agujeros. Úsalo para volver a analizar todos los agujeros; necesita muchas más muestras y tarda mucho más en entrenar.</translation>
     </message>
     <message>
       <source>ScorvaneLive first finds a candidate from the shot sound and the change in the picture. The shot confirmer then looks only at a small before/after picture around that spot and answers “new hole” or “no new hole”. It needs far fewer samples and trains in minutes.</source>
-      <translation type="unfinished" />
+      <translation>ScorvaneLive primero encuentra un candidato a partir del sonido del disparo y del cambio en la imagen. Después, el confirmador de disparos solo mira una pequeña imagen de antes/después alrededor de ese punto y responde «agujero nuevo» o «ningún agujero nuevo». Necesita muchas menos muestras y entrena en minutos.</translation>
     </message>
     <message>
       <source>Core ML · Mac, iPhone, iPad</source>
-      <translation type="unfinished" />
+      <translation>Core ML · Mac, iPhone, iPad</translation>
     </message>
     <message>
       <source>Trained on this Mac by the trainer’s built-in RT-DETR tools (PyTorch), starting from Apache-2.0 RT-DETR weights trained on COCO. Read NOTICE.md in the RT-DETR folder before sharing a model.</source>
-      <translation type="unfinished" />
+      <translation>Entrenado en este Mac con las herramientas RT-DETR integradas en el entrenador (PyTorch), a partir de pesos RT-DETR con licencia Apache-2.0 entrenados con COCO. Lee NOTICE.md en la carpeta RT-DETR antes de compartir un modelo.</translation>
     </message>
     <message>
       <source>Trained on this Mac with Apple’s Create ML. Nothing is downloaded, and the model has no third-party licence.</source>
-      <translation type="unfinished" />
+      <translation>Entrenado en este Mac con Create ML de Apple. No se descarga nada y el modelo no tiene licencia de terceros.</translation>
     </message>
     <message>
       <source>Iterations: %lld</source>
-      <translation type="unfinished" />
+      <translation>Iteraciones: %lld</translation>
     </message>
     <message>
       <source>The trainer splits the samples by shooting day, builds a before/after picture around each new hole and around spots with no new hole, trains Apple’s image classifier, and installs the model for ScorvaneLive. Samples without a pre-shot image are skipped.</source>
-      <translation type="unfinished" />
+      <translation>El entrenador divide las muestras por día de tiro, crea una imagen de antes/después alrededor de cada agujero nuevo y de puntos sin agujero nuevo, entrena el clasificador de imágenes de Apple e instala el modelo para ScorvaneLive. Las muestras sin imagen previa al disparo se omiten.</translation>
     </message>
     <message>
       <source>The RT-DETR kit copies the dataset with the same split by shooting day, fine-tunes RT-DETR on this Mac’s GPU, converts it to Core ML and checks it against the original. The trainer then installs it for ScorvaneLive. Pictures without holes are kept as examples of what is not a hole.</source>
-      <translation type="unfinished" />
+      <translation>El kit RT-DETR copia el conjunto de datos con la misma división por día de tiro, ajusta RT-DETR en la GPU de este Mac, lo convierte a Core ML y lo comprueba con el original. Después, el entrenador lo instala para ScorvaneLive. Las imágenes sin agujeros se conservan como ejemplos de lo que no es un agujero.</translation>
     </message>
     <message>
       <source>The trainer builds a train/validation split by shooting day, converts the boxes to Create ML’s format, fine-tunes Apple’s object detector, and installs the model for ScorvaneLive. Images without holes are left out, because Create ML needs at least one box per image.</source>
-      <translation type="unfinished" />
+      <translation>El entrenador crea una división de entrenamiento/validación por día de tiro, convierte los recuadros al formato de Create ML, ajusta el detector de objetos de Apple e instala el modelo para ScorvaneLive. Las imágenes sin agujeros se omiten, porque Create ML necesita al menos un recuadro por imagen.</translation>
     </message>
     <message>
       <source>Finished</source>
-      <translation type="unfinished" />
+      <translation>Terminado</translation>
     </message>
     <message>
       <source>Elapsed %@</source>
-      <translation type="unfinished" />
+      <translation>Transcurrido %@</translation>
     </message>
     <message>
       <source>ETA %@</source>
-      <translation type="unfinished" />
+      <translation>Restante %@</translation>
     </message>
     <message>
       <source>Estimated</source>
-      <translation type="unfinished" />
+      <translation>Estimado</translation>
     </message>
     <message>
       <source>RT-DETR progress</source>
-      <translation type="unfinished" />
+      <translation>Progreso de RT-DETR</translation>
     </message>
     <message>
       <source>Create ML progress</source>
+      <translation>Progreso de Create ML</translation>
+    </message>
+    <message>
+      <source>Convert Last RT-DETR Training</source>
+      <translation>Convertir el último entrenamiento RT-DETR</translation>
+    </message>
+    <message>
+      <source>Makes the selected precision (Float16 or Float32) from the last RT-DETR training, without training again.</source>
+      <translation>Genera la precisión seleccionada (Float16 o Float32) a partir del último entrenamiento RT-DETR, sin volver a entrenar.</translation>
+    </message>
+    <message>
+      <source>The licence files were not found in the trainer’s RT-DETR tools. They are NOTICE.md and LICENSE-Apache-2.0.txt in the RT-DETR folder of the trainer’s installation.</source>
+      <translation>No se encontraron los archivos de licencia en las herramientas RT-DETR del entrenador. Son NOTICE.md y LICENSE-Apache-2.0.txt en la carpeta RT-DETR de la instalación del entrenador.</translation>
+    </message>
+    <message>
+      <source>RT-DETR Licence (Apache 2.0)</source>
+      <translation>Licencia de RT-DETR (Apache 2.0)</translation>
+    </message>
+    <message>
+      <source>The RT-DETR model design, its starting weights and part of the trainer’s RT-DETR tools are under the Apache License 2.0. A model trained with RT-DETR carries that licence in its details. The notes and the licence below are in English.</source>
+      <translation>El diseño del modelo RT-DETR, sus pesos iniciales y parte de las herramientas RT-DETR del entrenador están bajo la Apache License 2.0. Un modelo entrenado con RT-DETR lleva esa licencia en sus detalles. Los avisos y la licencia de abajo están en inglés.</translation>
+    </message>
+    <message>
+      <source>Close</source>
+      <translation>Cerrar</translation>
+    </message>
+    <message>
+      <source>The pass that scores best on the validation pictures is kept, so extra passes cost time but not accuracy. About 20–30 seconds per pass for a few hundred pictures.</source>
+      <translation>Se conserva la pasada con mejor puntuación en las imágenes de validación, así que las pasadas adicionales cuestan tiempo, pero no precisión. Unos 20–30 segundos por pasada para unos cientos de imágenes.</translation>
+    </message>
+    <message>
+      <source>Passes over the pictures: %lld</source>
+      <translation type="unfinished" />
+    </message>
+    <message>
+      <source>Detector engine</source>
+      <translation type="unfinished" />
+    </message>
+    <message>
+      <source>Create ML (current)</source>
+      <translation type="unfinished" />
+    </message>
+    <message>
+      <source>RT-DETR Float16 · Neural Engine</source>
+      <translation type="unfinished" />
+    </message>
+    <message>
+      <source>RT-DETR Float32 · GPU</source>
+      <translation type="unfinished" />
+    </message>
+    <message>
+      <source>RT-DETR is a transformer detector fine-tuned outside Create ML by the trainer’s built-in RT-DETR tools. Float16 is faster and can use the Neural Engine; Float32 matches the trained model exactly but runs on the GPU. Both need macOS 14 or iOS 17 or later in ScorvaneLive. Training takes about 20–40 minutes.</source>
+      <translation type="unfinished" />
+    </message>
+    <message>
+      <source>Install RT-DETR Tools (about 1 GB)</source>
+      <translation type="unfinished" />
+    </message>
+    <message>
+      <source>Open RT-DETR Folder</source>
+      <translation type="unfinished" />
+    </message>
+    <message>
+      <source>Train on a Windows PC</source>
+      <translation type="unfinished" />
+    </message>
+    <message>
+      <source>An NVIDIA graphics card trains RT-DETR several times faster. Export the dataset, train it in ScorvaneLive AI Trainer for Windows, then import the training here: this Mac converts it to Core ML and installs it.</source>
+      <translation type="unfinished" />
+    </message>
+    <message>
+      <source>Export Dataset for Windows…</source>
+      <translation type="unfinished" />
+    </message>
+    <message>
+      <source>Import Windows Training…</source>
+      <translation type="unfinished" />
+    </message>
+    <message>
+      <source>A one-time download of PyTorch, Hugging Face Transformers and coremltools into the trainer’s own folder. Needs Python 3.11, 3.12 or 3.13 (%@ or Homebrew). An Intel Mac needs Python 3.9 to 3.12 instead.</source>
+      <translation type="unfinished" />
+    </message>
+    <message>
+      <source>RT-DETR tools installed</source>
+      <translation type="unfinished" />
+    </message>
+    <message>
+      <source>RT-DETR tools not installed yet</source>
       <translation type="unfinished" />
     </message>
     <message>

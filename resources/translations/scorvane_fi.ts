@@ -5,718 +5,806 @@
     <name>Scorvane</name>
     <message>
       <source>(build %@)</source>
-      <translation type="unfinished" />
+      <translation>(koontiversio %@)</translation>
     </message>
     <message>
       <source>About %@</source>
-      <translation type="unfinished" />
+      <translation>Tietoja ohjelmasta %@</translation>
     </message>
     <message>
       <source>Estimating…</source>
-      <translation type="unfinished" />
+      <translation>Arvioidaan…</translation>
     </message>
     <message>
       <source>Finishing…</source>
-      <translation type="unfinished" />
+      <translation>Viimeistellään…</translation>
     </message>
     <message>
       <source>Ready. Scan the ScorvaneLive training dataset.</source>
-      <translation type="unfinished" />
+      <translation>Valmis. Skannaa ScorvaneLiven opetusaineisto.</translation>
     </message>
     <message>
       <source>Idle</source>
-      <translation type="unfinished" />
+      <translation>Toimeton</translation>
     </message>
     <message>
       <source>Select Scorvane AI Training Dataset</source>
-      <translation type="unfinished" />
+      <translation>Valitse Scorvanen tekoälyn opetusaineisto</translation>
     </message>
     <message>
       <source>New-impact dataset not found (expected images/train and labels/train).</source>
-      <translation type="unfinished" />
+      <translation>Uusien osumien aineistoa ei löytynyt (odotettiin kansioita images/train ja labels/train).</translation>
     </message>
     <message>
       <source>All-holes dataset not found yet. Create it in ScorvaneLive: Training Model &gt; All visible holes.</source>
-      <translation type="unfinished" />
+      <translation>Kaikkien reikien aineistoa ei ole vielä löytynyt. Luo se ScorvaneLivessä: Opetusmalli &gt; Kaikki näkyvät reiät.</translation>
     </message>
     <message>
       <source>Dataset not found or empty.</source>
-      <translation type="unfinished" />
+      <translation>Aineistoa ei löytynyt tai se on tyhjä.</translation>
     </message>
     <message>
       <source>Enable at least one dataset source and check its folder.</source>
-      <translation type="unfinished" />
+      <translation>Ota käyttöön vähintään yksi aineistolähde ja tarkista sen kansio.</translation>
     </message>
     <message>
       <source>Dataset is ready for Create ML training.</source>
-      <translation type="unfinished" />
+      <translation>Aineisto on valmis Create ML ‑opetukseen.</translation>
     </message>
     <message>
       <source>Dataset scanned; more valid samples may be needed.</source>
-      <translation type="unfinished" />
+      <translation>Aineisto skannattu; kelvollisia esimerkkejä saatetaan tarvita lisää.</translation>
     </message>
     <message>
       <source>Found %@ images: %@ positive bullet-hole samples, %@ negative/background samples, %@ malformed or missing labels. All-holes dataset: %@ images.</source>
-      <translation type="unfinished" />
+      <translation>Löytyi %@ kuvaa: %@ positiivista luodinreikäesimerkkiä, %@ negatiivista/taustaesimerkkiä, %@ virheellistä tai puuttuvaa merkintää. Kaikkien reikien aineisto: %@ kuvaa.</translation>
     </message>
     <message>
       <source>Shot confirmer: %@ samples have a pre-shot image (%@ with a new hole).</source>
-      <translation type="unfinished" />
+      <translation>Laukausvahvistin: %@ esimerkillä on laukausta edeltävä kuva (%@ uudella reiällä).</translation>
     </message>
     <message>
       <source>ZIP archives</source>
-      <translation type="unfinished" />
+      <translation>ZIP-arkistot</translation>
     </message>
     <message>
       <source>The RT-DETR tools are not installed yet. Press Install RT-DETR Tools (one time, about 1 GB).</source>
-      <translation type="unfinished" />
+      <translation>RT-DETR-työkaluja ei ole vielä asennettu. Paina Asenna RT-DETR-työkalut (kerran, noin 1 Gt).</translation>
     </message>
     <message>
       <source>[ScorvaneLive] Could not prepare the RT-DETR tools: %@</source>
-      <translation type="unfinished" />
+      <translation>[ScorvaneLive] RT-DETR-työkaluja ei voitu valmistella: %@</translation>
     </message>
     <message>
       <source>The RT-DETR tools were not run.</source>
-      <translation type="unfinished" />
+      <translation>RT-DETR-työkaluja ei ajettu.</translation>
     </message>
     <message>
       <source>The scripts in the RT-DETR folder do not match the ones inside the trainer and could not be replaced. Check that the folder can be written to (Open RT-DETR Folder), then try again.</source>
-      <translation type="unfinished" />
+      <translation>RT-DETR-kansion skriptit eivät vastaa valmentajan sisältämiä, eikä niitä voitu korvata. Tarkista, että kansioon voi kirjoittaa (Avaa RT-DETR-kansio), ja yritä sitten uudelleen.</translation>
     </message>
     <message>
       <source>Installing the RT-DETR tools…</source>
-      <translation type="unfinished" />
+      <translation>Asennetaan RT-DETR-työkaluja…</translation>
     </message>
     <message>
       <source>Downloads PyTorch, Hugging Face Transformers and coremltools (about 1 GB) into the trainer’s own folder. This takes a few minutes, once.</source>
-      <translation type="unfinished" />
+      <translation>Lataa PyTorchin, Hugging Face Transformersin ja coremltoolsin (noin 1 Gt) valmentajan omaan kansioon. Tämä kestää muutaman minuutin, vain kerran.</translation>
     </message>
     <message>
       <source>RT-DETR tools installed.</source>
-      <translation type="unfinished" />
+      <translation>RT-DETR-työkalut asennettu.</translation>
     </message>
     <message>
       <source>You can now train RT-DETR Float16 and Float32 detectors.</source>
-      <translation type="unfinished" />
+      <translation>Voit nyt opettaa RT-DETR-tunnistimia tarkkuuksilla Float16 ja Float32.</translation>
     </message>
     <message>
       <source>The RT-DETR tools could not be installed.</source>
-      <translation type="unfinished" />
+      <translation>RT-DETR-työkaluja ei voitu asentaa.</translation>
     </message>
     <message>
       <source>See the training log. Python 3.11, 3.12 or 3.13 is needed (%@ or Homebrew) and an internet connection. An Intel Mac needs Python 3.9 to 3.12 instead.</source>
-      <translation type="unfinished" />
+      <translation>Katso opetusloki. Tarvitaan Python 3.11, 3.12 tai 3.13 (%@ tai Homebrew) ja internetyhteys. Intel-Mac tarvitsee sen sijaan Pythonin 3.9–3.12.</translation>
     </message>
     <message>
       <source>Training cannot start yet.</source>
-      <translation type="unfinished" />
+      <translation>Opetusta ei voi vielä aloittaa.</translation>
     </message>
     <message>
       <source>No RT-DETR training to convert yet.</source>
-      <translation type="unfinished" />
+      <translation>Muunnettavaa RT-DETR-opetusta ei ole vielä.</translation>
     </message>
     <message>
       <source>Train an RT-DETR detector once; afterwards it can be converted to the other precision in a minute.</source>
-      <translation type="unfinished" />
+      <translation>Opeta RT-DETR-tunnistin kerran; sen jälkeen sen voi muuntaa toiseen tarkkuuteen minuutissa.</translation>
     </message>
     <message>
       <source>Converting the last RT-DETR training…</source>
-      <translation type="unfinished" />
+      <translation>Muunnetaan viimeisintä RT-DETR-opetusta…</translation>
     </message>
     <message>
       <source>Training the RT-DETR detector…</source>
-      <translation type="unfinished" />
+      <translation>Opetetaan RT-DETR-tunnistinta…</translation>
     </message>
     <message>
       <source>Runs the trainer’s built-in RT-DETR tools (Python, Apache-2.0 RT-DETR weights) on this Mac. Licence notes: NOTICE.md in the RT-DETR folder.</source>
-      <translation type="unfinished" />
+      <translation>Ajaa valmentajan sisäänrakennetut RT-DETR-työkalut (Python, Apache-2.0-lisensoidut RT-DETR-painot) tällä Macilla. Lisenssitiedot: NOTICE.md RT-DETR-kansiossa.</translation>
     </message>
     <message>
       <source>RT-DETR detector (Float32) installed.</source>
-      <translation type="unfinished" />
+      <translation>RT-DETR-tunnistin (Float32) asennettu.</translation>
     </message>
     <message>
       <source>RT-DETR detector (Float16) installed.</source>
-      <translation type="unfinished" />
+      <translation>RT-DETR-tunnistin (Float16) asennettu.</translation>
     </message>
     <message>
       <source>ScorvaneLive on this Mac now uses it, and it is listed in ScorvaneLive's Core ML Model Library next to your other models: press Refresh Core ML Model there, then Use to switch between them. For iPhone or iPad, press ‘Show Model for iPhone/iPad’ and import the .mlpackage in ScorvaneLive. RT-DETR needs macOS 14 or iOS 17 or later.</source>
-      <translation type="unfinished" />
+      <translation>Tämän Macin ScorvaneLive käyttää sitä nyt, ja se näkyy ScorvaneLiven Core ML ‑mallikirjastossa muiden malliesi vieressä: paina siellä Päivitä Core ML ‑malli ja sitten Käytä vaihtaaksesi niiden välillä. iPhonea tai iPadia varten paina ”Näytä malli iPhonelle/iPadille” ja tuo .mlpackage ScorvaneLiveen. RT-DETR vaatii macOS 14:n tai iOS 17:n tai uudemman.</translation>
     </message>
     <message>
       <source>Training cancelled.</source>
-      <translation type="unfinished" />
+      <translation>Opetus peruttu.</translation>
     </message>
     <message>
       <source>No new model was installed.</source>
-      <translation type="unfinished" />
+      <translation>Uutta mallia ei asennettu.</translation>
     </message>
     <message>
       <source>Training failed.</source>
-      <translation type="unfinished" />
+      <translation>Opetus epäonnistui.</translation>
     </message>
     <message>
       <source>More samples/repairs needed</source>
-      <translation type="unfinished" />
+      <translation>Lisää esimerkkejä/korjauksia tarvitaan</translation>
     </message>
     <message>
       <source>Export Dataset for Windows</source>
-      <translation type="unfinished" />
+      <translation>Vie aineisto Windowsiin</translation>
     </message>
     <message>
       <source>The dataset could not be exported.</source>
-      <translation type="unfinished" />
+      <translation>Aineistoa ei voitu viedä.</translation>
     </message>
     <message>
       <source>No Python found. Install Python 3.12 from %@, or press Install RT-DETR Tools.</source>
-      <translation type="unfinished" />
+      <translation>Pythonia ei löytynyt. Asenna Python 3.12 osoitteesta %@ tai paina Asenna RT-DETR-työkalut.</translation>
     </message>
     <message>
       <source>Exporting the dataset for Windows…</source>
-      <translation type="unfinished" />
+      <translation>Viedään aineistoa Windowsiin…</translation>
     </message>
     <message>
       <source>Dataset exported for Windows.</source>
-      <translation type="unfinished" />
+      <translation>Aineisto viety Windowsiin.</translation>
     </message>
     <message>
       <source>Copy the ZIP file to the Windows PC and open it in ScorvaneLive AI Trainer for Windows. When the training there is done, bring its ZIP file back and press Import Windows Training…</source>
-      <translation type="unfinished" />
+      <translation>Kopioi ZIP-tiedosto Windows-tietokoneelle ja avaa se ScorvaneLive AI Trainer for Windowsissa. Kun opetus on siellä valmis, tuo sen ZIP-tiedosto takaisin ja paina Tuo Windows-opetus…</translation>
     </message>
     <message>
       <source>Cancelled</source>
-      <translation type="unfinished" />
+      <translation>Peruttu</translation>
     </message>
     <message>
       <source>Import Windows Training</source>
-      <translation type="unfinished" />
+      <translation>Tuo Windows-opetus</translation>
     </message>
     <message>
       <source>Importing the Windows training…</source>
-      <translation type="unfinished" />
+      <translation>Tuodaan Windows-opetusta…</translation>
     </message>
     <message>
       <source>The Windows training could not be imported.</source>
-      <translation type="unfinished" />
+      <translation>Windows-opetusta ei voitu tuoda.</translation>
     </message>
     <message>
       <source>The shot confirmer needs at least 5 new-impact samples that have a pre-shot image, with no malformed labels. Collect them with AI Training Mode in ScorvaneLive.</source>
-      <translation type="unfinished" />
+      <translation>Laukausvahvistin tarvitsee vähintään 5 uuden osuman esimerkkiä, joilla on laukausta edeltävä kuva ja joissa ei ole virheellisiä merkintöjä. Kerää ne ScorvaneLiven tekoälyn opetustilassa.</translation>
     </message>
     <message>
       <source>At least 10 valid images and 5 positive samples are recommended, with no malformed labels.</source>
-      <translation type="unfinished" />
+      <translation>Suositus on vähintään 10 kelvollista kuvaa ja 5 positiivista esimerkkiä ilman virheellisiä merkintöjä.</translation>
     </message>
     <message>
       <source>The shot confirmer learns from small before/after pictures around each shot. Nothing is downloaded, and the model carries no third-party licence.</source>
-      <translation type="unfinished" />
+      <translation>Laukausvahvistin oppii pienistä ennen/jälkeen-kuvista kunkin laukauksen ympäriltä. Mitään ei ladata, eikä mallilla ole kolmannen osapuolen lisenssiä.</translation>
     </message>
     <message>
       <source>Create ML trains on this Mac with Apple’s own object-detection network. Nothing is downloaded, and the model carries no third-party licence.</source>
-      <translation type="unfinished" />
+      <translation>Create ML opettaa tällä Macilla Applen omalla objektintunnistusverkolla. Mitään ei ladata, eikä mallilla ole kolmannen osapuolen lisenssiä.</translation>
     </message>
     <message>
       <source>Preparing the Apple Create ML training workflow…</source>
-      <translation type="unfinished" />
+      <translation>Valmistellaan Apple Create ML ‑opetuksen työnkulkua…</translation>
     </message>
     <message>
       <source>This kind of training is not available.</source>
-      <translation type="unfinished" />
+      <translation>Tämänlaista opetusta ei ole saatavilla.</translation>
     </message>
     <message>
       <source>Cancelling…</source>
-      <translation type="unfinished" />
+      <translation>Perutaan…</translation>
     </message>
     <message>
       <source>Cancelling training…</source>
-      <translation type="unfinished" />
+      <translation>Perutaan opetusta…</translation>
     </message>
     <message>
       <source>Starting</source>
-      <translation type="unfinished" />
+      <translation>Aloitetaan</translation>
     </message>
     <message>
       <source>Complete</source>
-      <translation type="unfinished" />
+      <translation>Valmis</translation>
     </message>
     <message>
       <source>Stopped</source>
-      <translation type="unfinished" />
+      <translation>Pysäytetty</translation>
     </message>
     <message>
       <source>The folder %@ could not be created.</source>
-      <translation type="unfinished" />
+      <translation>Kansiota %@ ei voitu luoda.</translation>
     </message>
     <message>
       <source>New-impact samples with a pre-shot image: %@ (%@ without one were skipped).</source>
-      <translation type="unfinished" />
+      <translation>Uusien osumien esimerkit, joilla on laukausta edeltävä kuva: %@ (%@ ilman sitä ohitettiin).</translation>
     </message>
     <message>
       <source>All-holes images used as unchanged-hole examples: %@.</source>
-      <translation type="unfinished" />
+      <translation>Kaikkien reikien kuvia muuttumattomien reikien esimerkkeinä: %@.</translation>
     </message>
     <message>
       <source>Unable to create a train/validation split from this dataset.</source>
-      <translation type="unfinished" />
+      <translation>Tästä aineistosta ei voi muodostaa opetus- ja validointijakoa.</translation>
     </message>
     <message>
       <source>The %@ split has no labelled holes. Collect more positive samples, ideally on another shooting day.</source>
-      <translation type="unfinished" />
+      <translation>Osassa ”%@” ei ole merkittyjä reikiä. Kerää lisää positiivisia esimerkkejä, mieluiten toisena ampumapäivänä.</translation>
     </message>
     <message>
       <source>%@: %@ new-hole pictures, %@ no-new-hole pictures.</source>
-      <translation type="unfinished" />
+      <translation>%@: %@ kuvaa uudella reiällä, %@ kuvaa ilman uutta reikää.</translation>
     </message>
     <message>
       <source>Building before/after pictures</source>
-      <translation type="unfinished" />
+      <translation>Luodaan ennen/jälkeen-kuvia</translation>
     </message>
     <message>
       <source>[ScorvaneLive] Shot confirmer training started (%@ iterations).</source>
-      <translation type="unfinished" />
+      <translation>[ScorvaneLive] Laukausvahvistimen opetus aloitettu (%@ iteraatiota).</translation>
     </message>
     <message>
       <source>Training: %@</source>
-      <translation type="unfinished" />
+      <translation>Opetus: %@</translation>
     </message>
     <message>
       <source>Validation: %@</source>
-      <translation type="unfinished" />
+      <translation>Validointi: %@</translation>
     </message>
     <message>
       <source>Shot confirmer trained and installed (validation accuracy %@).</source>
-      <translation type="unfinished" />
+      <translation>Laukausvahvistin opetettu ja asennettu (validointitarkkuus %@).</translation>
     </message>
     <message>
       <source>ScorvaneLive on this Mac now uses the shot confirmer in Armed mode; the previous model was moved to the Backup folder. For iPhone or iPad, press ‘Show Model for iPhone/iPad’ to find BulletHoleConfirmer.mlmodel, then import it in ScorvaneLive. If ScorvaneLive is open, press ‘Refresh Core ML Model’.</source>
-      <translation type="unfinished" />
+      <translation>Tämän Macin ScorvaneLive käyttää nyt laukausvahvistinta Viritetty-tilassa; edellinen malli siirrettiin Backup-kansioon. iPhonea tai iPadia varten paina ”Näytä malli iPhonelle/iPadille” löytääksesi BulletHoleConfirmer.mlmodelin ja tuo se sitten ScorvaneLiveen. Jos ScorvaneLive on auki, paina ”Päivitä Core ML ‑malli”.</translation>
     </message>
     <message>
       <source>Dataset prepared.</source>
-      <translation type="unfinished" />
+      <translation>Aineisto valmisteltu.</translation>
     </message>
     <message>
       <source>Training with Apple Create ML</source>
-      <translation type="unfinished" />
+      <translation>Opetetaan Apple Create ML:llä</translation>
     </message>
     <message>
       <source>[ScorvaneLive] Training finished in %@ s.</source>
-      <translation type="unfinished" />
+      <translation>[ScorvaneLive] Opetus valmistui ajassa %@ s.</translation>
     </message>
     <message>
       <source>Saving and installing the Core ML model</source>
-      <translation type="unfinished" />
+      <translation>Tallennetaan ja asennetaan Core ML ‑mallia</translation>
     </message>
     <message>
       <source>Preparing train/validation split</source>
-      <translation type="unfinished" />
+      <translation>Valmistellaan opetus- ja validointijakoa</translation>
     </message>
     <message>
       <source>[ScorvaneLive] Create ML training started (%@ iterations). It runs on this Mac’s GPU and Neural Engine.</source>
-      <translation type="unfinished" />
+      <translation>[ScorvaneLive] Create ML ‑opetus aloitettu (%@ iteraatiota). Se käyttää tämän Macin GPU:ta ja Neural Engineä.</translation>
     </message>
     <message>
       <source>Model trained and installed successfully.</source>
-      <translation type="unfinished" />
+      <translation>Malli opetettu ja asennettu.</translation>
     </message>
     <message>
       <source>Installed BulletHoleDetector.mlmodel for ScorvaneLive on this Mac. For iPhone or iPad, press ‘Show Model for iPhone/iPad’ and AirDrop it or save it to iCloud Drive, then import it in ScorvaneLive. If ScorvaneLive is open, press ‘Refresh Core ML Model’.</source>
-      <translation type="unfinished" />
+      <translation>BulletHoleDetector.mlmodel asennettiin ScorvaneLivelle tällä Macilla. iPhonea tai iPadia varten paina ”Näytä malli iPhonelle/iPadille” ja lähetä se AirDropilla tai tallenna iCloud Driveen, ja tuo se sitten ScorvaneLiveen. Jos ScorvaneLive on auki, paina ”Päivitä Core ML ‑malli”.</translation>
     </message>
     <message>
       <source>“%@” could not be copied because an item with the same name already exists.</source>
-      <translation type="unfinished" />
+      <translation>Kohdetta ”%@” ei voitu kopioida, koska samanniminen kohde on jo olemassa.</translation>
     </message>
     <message>
       <source>“%@” could not be copied: %@</source>
-      <translation type="unfinished" />
+      <translation>Kohdetta ”%@” ei voitu kopioida: %@</translation>
     </message>
     <message>
       <source>“%@” could not be written: %@</source>
-      <translation type="unfinished" />
+      <translation>Kohdetta ”%@” ei voitu kirjoittaa: %@</translation>
     </message>
     <message>
       <source>New-impact samples: %@ (newest hole labelled only).</source>
-      <translation type="unfinished" />
+      <translation>Uusien osumien esimerkit: %@ (vain uusin reikä merkitty).</translation>
     </message>
     <message>
       <source>All-holes samples: %@ (every visible hole labelled).</source>
-      <translation type="unfinished" />
+      <translation>Kaikkien reikien esimerkit: %@ (jokainen näkyvä reikä merkitty).</translation>
     </message>
     <message>
       <source>The selected target model does not yet have enough examples. Collect at least 10 images including at least 5 positive bullet-hole samples.</source>
-      <translation type="unfinished" />
+      <translation>Valitulla taulumallilla ei ole vielä tarpeeksi esimerkkejä. Kerää vähintään 10 kuvaa, joista vähintään 5 positiivista luodinreikäesimerkkiä.</translation>
     </message>
     <message>
       <source>%@: %@ images, %@ holes (%@ background-only images left out).</source>
-      <translation type="unfinished" />
+      <translation>%@: %@ kuvaa, %@ reikää (%@ pelkän taustan kuvaa jätetty pois).</translation>
     </message>
     <message>
       <source>Tightened %@ oversized Normal-target new-impact boxes to %@ px.</source>
-      <translation type="unfinished" />
+      <translation>%@ liian suurta uuden osuman ruutua Normal-tauluissa pienennettiin kokoon %@ px.</translation>
     </message>
     <message>
       <source>%@: validation = session %@ (%@ of %@ images, a different shooting day).</source>
-      <translation type="unfinished" />
+      <translation>%@: validointi = sessio %@ (%@/%@ kuvaa, eri ampumapäivä).</translation>
     </message>
     <message>
       <source>%@: only one shooting session, so validation = newest ~20%% of shots (score will be optimistic; collect another day for a real test).</source>
-      <translation type="unfinished" />
+      <translation>%@: vain yksi ampumasessio, joten validointi = uusimmat ~20%% laukauksista (tulos on liian optimistinen; kerää toisena päivänä todellista testiä varten).</translation>
     </message>
     <message>
       <source>No exported model yet.</source>
-      <translation type="unfinished" />
+      <translation>Vietyä mallia ei vielä ole.</translation>
     </message>
     <message>
       <source>Train a model first. It is saved as BulletHoleDetector.mlmodel for ScorvaneLive on Mac, iPhone and iPad.</source>
-      <translation type="unfinished" />
+      <translation>Opeta ensin malli. Se tallennetaan nimellä BulletHoleDetector.mlmodel ScorvaneLivelle Macille, iPhonelle ja iPadille.</translation>
     </message>
     <message>
       <source>The folder %@ could not be created: %@</source>
-      <translation type="unfinished" />
+      <translation>Kansiota %@ ei voitu luoda: %@</translation>
     </message>
     <message>
       <source>%@ is not a model file ScorvaneLive can load.</source>
-      <translation type="unfinished" />
+      <translation>%@ ei ole mallitiedosto, jonka ScorvaneLive voi ladata.</translation>
     </message>
     <message>
       <source>The model could not be copied to %@: %@</source>
-      <translation type="unfinished" />
+      <translation>Mallia ei voitu kopioida kohteeseen %@: %@</translation>
     </message>
     <message>
       <source>The model could not be moved to %@: %@</source>
-      <translation type="unfinished" />
+      <translation>Mallia ei voitu siirtää kohteeseen %@: %@</translation>
     </message>
     <message>
       <source>The folder %@ does not exist.</source>
-      <translation type="unfinished" />
+      <translation>Kansiota %@ ei ole olemassa.</translation>
     </message>
     <message>
       <source>%@ could not be started: %@</source>
-      <translation type="unfinished" />
+      <translation>Kohdetta %@ ei voitu käynnistää: %@</translation>
     </message>
     <message>
       <source>%@ could not be removed.</source>
-      <translation type="unfinished" />
+      <translation>Kohdetta %@ ei voitu poistaa.</translation>
     </message>
     <message>
       <source>%@ could not be copied to %@.</source>
-      <translation type="unfinished" />
+      <translation>Kohdetta %@ ei voitu kopioida kohteeseen %@.</translation>
     </message>
     <message>
       <source>%@ could not be copied to %@: %@</source>
-      <translation type="unfinished" />
+      <translation>Kohdetta %@ ei voitu kopioida kohteeseen %@: %@</translation>
     </message>
     <message>
       <source>The folder %@ could not be read.</source>
-      <translation type="unfinished" />
+      <translation>Kansiota %@ ei voitu lukea.</translation>
     </message>
     <message>
       <source>[ScorvaneLive] Pass %@: holes found %@, false objects accepted %@.</source>
-      <translation type="unfinished" />
+      <translation>[ScorvaneLive] Kierros %@: löydetyt reiät %@, hyväksytyt väärät kohteet %@.</translation>
     </message>
     <message>
       <source>The output of the RT-DETR tools could not be read: %@</source>
-      <translation type="unfinished" />
+      <translation>RT-DETR-työkalujen tulostetta ei voitu lukea: %@</translation>
     </message>
     <message>
       <source>The RT-DETR kit stopped with an error (%@). See the training log.</source>
-      <translation type="unfinished" />
+      <translation>RT-DETR-paketti pysähtyi virheeseen (%@). Katso opetusloki.</translation>
     </message>
     <message>
       <source>Training RT-DETR (Mac GPU)</source>
-      <translation type="unfinished" />
+      <translation>Opetetaan RT-DETR:ää (Macin GPU)</translation>
     </message>
     <message>
       <source>Converting to Core ML</source>
-      <translation type="unfinished" />
+      <translation>Muunnetaan Core ML ‑muotoon</translation>
     </message>
     <message>
       <source>Packing the ZIP file</source>
-      <translation type="unfinished" />
+      <translation>Pakataan ZIP-tiedostoa</translation>
     </message>
     <message>
       <source>Unpacking the Windows training</source>
-      <translation type="unfinished" />
+      <translation>Puretaan Windows-opetusta</translation>
     </message>
     <message>
       <source>1. Training Dataset</source>
-      <translation type="unfinished" />
+      <translation>1. Opetusaineisto</translation>
     </message>
     <message>
       <source>2. Train Bullet-Hole Model</source>
-      <translation type="unfinished" />
+      <translation>2. Opeta luodinreikämalli</translation>
     </message>
     <message>
       <source>3. ScorvaneLive Integration</source>
-      <translation type="unfinished" />
+      <translation>3. ScorvaneLive-integraatio</translation>
     </message>
     <message>
       <source>Status</source>
-      <translation type="unfinished" />
+      <translation>Tila</translation>
     </message>
     <message>
       <source>Training Log</source>
-      <translation type="unfinished" />
+      <translation>Opetusloki</translation>
     </message>
     <message>
       <source>Dataset folder</source>
-      <translation type="unfinished" />
+      <translation>Aineistokansio</translation>
     </message>
     <message>
       <source>Choose…</source>
-      <translation type="unfinished" />
+      <translation>Valitse…</translation>
     </message>
     <message>
       <source>Scan</source>
-      <translation type="unfinished" />
+      <translation>Skannaa</translation>
     </message>
     <message>
       <source>Images</source>
-      <translation type="unfinished" />
+      <translation>Kuvat</translation>
     </message>
     <message>
       <source>Positive</source>
-      <translation type="unfinished" />
+      <translation>Positiiviset</translation>
     </message>
     <message>
       <source>Negative</source>
-      <translation type="unfinished" />
+      <translation>Negatiiviset</translation>
     </message>
     <message>
       <source>Malformed</source>
-      <translation type="unfinished" />
+      <translation>Virheelliset</translation>
     </message>
     <message>
       <source>Target models:</source>
-      <translation type="unfinished" />
+      <translation>Taulumallit:</translation>
     </message>
     <message>
       <source>Include new-impact samples (newest hole labelled)</source>
-      <translation type="unfinished" />
+      <translation>Ota mukaan uusien osumien esimerkit (uusin reikä merkitty)</translation>
     </message>
     <message>
       <source>These images label only the newest hole; older holes in the same image are unlabelled and teach the model that holes are background. Turn off once you have enough all-holes samples.</source>
-      <translation type="unfinished" />
+      <translation>Näissä kuvissa on merkitty vain uusin reikä; saman kuvan vanhempia reikiä ei ole merkitty, ja ne opettavat mallille, että reiät ovat taustaa. Poista käytöstä, kun sinulla on tarpeeksi kaikkien reikien esimerkkejä.</translation>
     </message>
     <message>
       <source>Include all-holes dataset (every hole labelled)</source>
-      <translation type="unfinished" />
+      <translation>Ota mukaan kaikkien reikien aineisto (jokainen reikä merkitty)</translation>
     </message>
     <message>
       <source>All-holes dataset folder</source>
-      <translation type="unfinished" />
+      <translation>Kaikkien reikien aineiston kansio</translation>
     </message>
     <message>
       <source>Tighten Normal-target new-impact boxes</source>
-      <translation type="unfinished" />
+      <translation>Pienennä uusien osumien ruutuja Normal-tauluissa</translation>
     </message>
     <message>
       <source>Earlier boxes were 1.8 × the app's hole-size setting (e.g. 65 px around 8–12 px holes). Boxes are shrunk around their centre in a prepared copy; your dataset files are not changed. VisiColor boxes are left as they are.</source>
-      <translation type="unfinished" />
+      <translation>Aiemmat ruudut olivat 1,8 × sovelluksen reikäkokoasetus (esim. 65 px 8–12 px:n reikien ympärillä). Ruudut pienennetään keskipisteensä ympäriltä valmistellussa kopiossa; aineistotiedostojasi ei muuteta. VisiColor-ruudut jätetään ennalleen.</translation>
     </message>
     <message>
       <source>Open Dataset Folder</source>
-      <translation type="unfinished" />
+      <translation>Avaa aineistokansio</translation>
     </message>
     <message>
       <source>Created in ScorvaneLive with Training Model &gt; All visible holes. Recommended: this is the best training data for a hole detector. %@ images found, %@ with holes.</source>
-      <translation type="unfinished" />
+      <translation>Luotu ScorvaneLivessä valinnalla Opetusmalli &gt; Kaikki näkyvät reiät. Suositeltu: tämä on paras opetusaineisto reikätunnistimelle. Löytyi %@ kuvaa, joista %@ reikien kanssa.</translation>
     </message>
     <message>
       <source>Box size: %@ px</source>
-      <translation type="unfinished" />
+      <translation>Ruudun koko: %@ px</translation>
     </message>
     <message>
       <source>Shot confirmer: %@ new-impact samples have a pre-shot image, %@ of them with a new hole. All-holes images are used as examples of holes that were already there.</source>
-      <translation type="unfinished" />
+      <translation>Laukausvahvistin: %@ uuden osuman esimerkillä on laukausta edeltävä kuva, ja niistä %@ sisältää uuden reiän. Kaikkien reikien kuvia käytetään esimerkkeinä rei’istä, jotka olivat jo olemassa.</translation>
     </message>
     <message>
       <source>Ready to train</source>
-      <translation type="unfinished" />
+      <translation>Valmis opetukseen</translation>
     </message>
     <message>
       <source>Apple Create ML → Core ML · automatic training and installation</source>
-      <translation type="unfinished" />
+      <translation>Apple Create ML → Core ML · automaattinen opetus ja asennus</translation>
     </message>
     <message>
       <source>After training, the model is installed for ScorvaneLive on this Mac:</source>
-      <translation type="unfinished" />
+      <translation>Opetuksen jälkeen malli asennetaan ScorvaneLivelle tällä Macilla:</translation>
     </message>
     <message>
       <source>~/Library/Containers/com.Draxley.ScorvaneLive/Data/Library/Application Support/Scorvane/AIModel/BulletHoleDetector.mlmodel</source>
-      <translation type="unfinished" />
+      <translation>~/Library/Containers/com.Draxley.ScorvaneLive/Data/Library/Application Support/Scorvane/AIModel/BulletHoleDetector.mlmodel</translation>
     </message>
     <message>
       <source>Any previous model is moved to the Backup folder. Every trained model is also added to ScorvaneLive’s Core ML Model Library, so you can switch between Create ML and RT-DETR models there with Use. If ScorvaneLive is already open, press Refresh Core ML Model.</source>
-      <translation type="unfinished" />
+      <translation>Aiempi malli siirretään Backup-kansioon. Jokainen opetettu malli lisätään myös ScorvaneLiven Core ML ‑mallikirjastoon, jossa voit vaihtaa Create ML- ja RT-DETR-mallien välillä painamalla Käytä. Jos ScorvaneLive on jo auki, paina Päivitä Core ML ‑malli.</translation>
     </message>
     <message>
       <source>For iPhone or iPad: press Show Model for iPhone/iPad, then AirDrop the file or save it to iCloud Drive and import it in ScorvaneLive’s Model Library.</source>
-      <translation type="unfinished" />
+      <translation>iPhonea tai iPadia varten: paina Näytä malli iPhonelle/iPadille, lähetä tiedosto AirDropilla tai tallenna se iCloud Driveen ja tuo se ScorvaneLiven mallikirjastoon.</translation>
     </message>
     <message>
       <source>Open Installed Model Folder</source>
-      <translation type="unfinished" />
+      <translation>Avaa asennetun mallin kansio</translation>
     </message>
     <message>
       <source>Show Model for iPhone/iPad</source>
-      <translation type="unfinished" />
+      <translation>Näytä malli iPhonelle/iPadille</translation>
     </message>
     <message>
       <source>Installed</source>
-      <translation type="unfinished" />
+      <translation>Asennettu</translation>
     </message>
     <message>
       <source>Language</source>
-      <translation type="unfinished" />
+      <translation>Kieli</translation>
     </message>
     <message>
       <source>System default</source>
-      <translation type="unfinished" />
+      <translation>Järjestelmän oletus</translation>
     </message>
     <message>
       <source>Interface language. Window text changes at once; macOS menus change after you restart the trainer.</source>
-      <translation type="unfinished" />
+      <translation>Käyttöliittymän kieli. Ikkunan teksti vaihtuu heti; macOS:n valikot vaihtuvat, kun käynnistät valmentajan uudelleen.</translation>
     </message>
     <message>
       <source>File</source>
-      <translation type="unfinished" />
+      <translation>Tiedosto</translation>
     </message>
     <message>
       <source>Open Another AI Trainer</source>
-      <translation type="unfinished" />
+      <translation>Avaa toinen AI Trainer</translation>
     </message>
     <message>
       <source>Quit %@</source>
-      <translation type="unfinished" />
+      <translation>Lopeta %@</translation>
     </message>
     <message>
       <source>Help</source>
-      <translation type="unfinished" />
+      <translation>Ohje</translation>
     </message>
     <message>
       <source>Apple Create ML · Image Classifier</source>
-      <translation type="unfinished" />
+      <translation>Apple Create ML · Kuvaluokitin</translation>
     </message>
     <message>
       <source>RT-DETR · Float16</source>
-      <translation type="unfinished" />
+      <translation>RT-DETR · Float16</translation>
     </message>
     <message>
       <source>RT-DETR · Float32</source>
-      <translation type="unfinished" />
+      <translation>RT-DETR · Float32</translation>
     </message>
     <message>
       <source>Apple Create ML · Object Detector</source>
-      <translation type="unfinished" />
+      <translation>Apple Create ML · Objektintunnistin</translation>
     </message>
     <message>
       <source>Model type</source>
-      <translation type="unfinished" />
+      <translation>Mallityyppi</translation>
     </message>
     <message>
       <source>Shot confirmer · recommended for Armed mode</source>
-      <translation type="unfinished" />
+      <translation>Laukausvahvistin · suositellaan Viritetty-tilaan</translation>
     </message>
     <message>
       <source>Hole detector · finds every hole on the target</source>
-      <translation type="unfinished" />
+      <translation>Reikätunnistin · löytää jokaisen reiän taulusta</translation>
     </message>
     <message>
       <source>Engine</source>
-      <translation type="unfinished" />
+      <translation>Moottori</translation>
     </message>
     <message>
       <source>Output</source>
-      <translation type="unfinished" />
+      <translation>Tuloste</translation>
     </message>
     <message>
       <source>Training set</source>
-      <translation type="unfinished" />
+      <translation>Opetusjoukko</translation>
     </message>
     <message>
       <source>‘All Target Models’ trains one general detector using every collected target model. You can instead train a specialized detector for B9, Dart Board, Fox, Deer, 5 circles, or a custom model.</source>
-      <translation type="unfinished" />
+      <translation>‘All Target Models’ opettaa yleisen tunnistimen kaikilla kerätyillä taulumalleilla. Voit myös opettaa erikoistuneen tunnistimen malleille B9, Dart Board, Fox, Deer, 5 circles tai omalle mallille.</translation>
     </message>
     <message>
       <source>Advanced</source>
-      <translation type="unfinished" />
+      <translation>Lisäasetukset</translation>
     </message>
     <message>
       <source>50 is a good start. Most of the time goes into reading the pictures, so more iterations add little time.</source>
-      <translation type="unfinished" />
+      <translation>50 on hyvä alku. Suurin osa ajasta kuluu kuvien lukemiseen, joten lisäiteraatiot vievät vain vähän lisäaikaa.</translation>
     </message>
     <message>
       <source>More iterations can improve accuracy but take longer. 2000 is a good start for a few hundred images. Create ML uses this Mac’s GPU and Neural Engine automatically.</source>
-      <translation type="unfinished" />
+      <translation>Useammat iteraatiot voivat parantaa tarkkuutta mutta kestävät kauemmin. 2000 on hyvä alku muutamalle sadalle kuvalle. Create ML käyttää automaattisesti tämän Macin GPU:ta ja Neural Engineä.</translation>
     </message>
     <message>
       <source>Train &amp; Install</source>
-      <translation type="unfinished" />
+      <translation>Opeta ja asenna</translation>
     </message>
     <message>
       <source>Cancel</source>
-      <translation type="unfinished" />
+      <translation>Peruuta</translation>
     </message>
     <message>
       <source>The hole detector looks at the whole target and finds every hole. Use it for all-holes rescans; it needs many more samples and trains much longer.</source>
-      <translation type="unfinished" />
+      <translation>Reikätunnistin katsoo koko taulua ja löytää jokaisen reiän. Käytä sitä kaikkien reikien uudelleenskannauksiin; se tarvitsee paljon enemmän esimerkkejä ja sen opettaminen kestää paljon kauemmin.</translation>
     </message>
     <message>
       <source>ScorvaneLive first finds a candidate from the shot sound and the change in the picture. The shot confirmer then looks only at a small before/after picture around that spot and answers “new hole” or “no new hole”. It needs far fewer samples and trains in minutes.</source>
-      <translation type="unfinished" />
+      <translation>ScorvaneLive löytää ensin ehdokkaan laukauksen äänen ja kuvan muutoksen perusteella. Laukausvahvistin katsoo sitten vain pientä ennen/jälkeen-kuvaa kyseisen kohdan ympäriltä ja vastaa ”uusi reikä” tai ”ei uutta reikää”. Se tarvitsee paljon vähemmän esimerkkejä ja oppii minuuteissa.</translation>
     </message>
     <message>
       <source>Core ML · Mac, iPhone, iPad</source>
-      <translation type="unfinished" />
+      <translation>Core ML · Mac, iPhone, iPad</translation>
     </message>
     <message>
       <source>Trained on this Mac by the trainer’s built-in RT-DETR tools (PyTorch), starting from Apache-2.0 RT-DETR weights trained on COCO. Read NOTICE.md in the RT-DETR folder before sharing a model.</source>
-      <translation type="unfinished" />
+      <translation>Opetettu tällä Macilla valmentajan sisäänrakennetuilla RT-DETR-työkaluilla (PyTorch) lähtien Apache-2.0-lisensoiduista RT-DETR-painoista, jotka on opetettu COCO-aineistolla. Lue NOTICE.md RT-DETR-kansiosta ennen kuin jaat mallin.</translation>
     </message>
     <message>
       <source>Trained on this Mac with Apple’s Create ML. Nothing is downloaded, and the model has no third-party licence.</source>
-      <translation type="unfinished" />
+      <translation>Opetettu tällä Macilla Applen Create ML:llä. Mitään ei ladata, eikä mallilla ole kolmannen osapuolen lisenssiä.</translation>
     </message>
     <message>
       <source>Iterations: %lld</source>
-      <translation type="unfinished" />
+      <translation>Iteraatiot: %lld</translation>
     </message>
     <message>
       <source>The trainer splits the samples by shooting day, builds a before/after picture around each new hole and around spots with no new hole, trains Apple’s image classifier, and installs the model for ScorvaneLive. Samples without a pre-shot image are skipped.</source>
-      <translation type="unfinished" />
+      <translation>Valmentaja jakaa esimerkit ampumapäivän mukaan, luo ennen/jälkeen-kuvan jokaisen uuden reiän ympäriltä ja kohdista, joissa ei ole uutta reikää, opettaa Applen kuvaluokittimen ja asentaa mallin ScorvaneLivelle. Esimerkit ilman laukausta edeltävää kuvaa ohitetaan.</translation>
     </message>
     <message>
       <source>The RT-DETR kit copies the dataset with the same split by shooting day, fine-tunes RT-DETR on this Mac’s GPU, converts it to Core ML and checks it against the original. The trainer then installs it for ScorvaneLive. Pictures without holes are kept as examples of what is not a hole.</source>
-      <translation type="unfinished" />
+      <translation>RT-DETR-paketti kopioi aineiston samalla ampumapäiväkohtaisella jaolla, hienosäätää RT-DETR:n tämän Macin GPU:lla, muuntaa sen Core ML ‑muotoon ja vertaa sitä alkuperäiseen. Sen jälkeen valmentaja asentaa sen ScorvaneLivelle. Kuvat ilman reikiä säilytetään esimerkkeinä siitä, mikä ei ole reikä.</translation>
     </message>
     <message>
       <source>The trainer builds a train/validation split by shooting day, converts the boxes to Create ML’s format, fine-tunes Apple’s object detector, and installs the model for ScorvaneLive. Images without holes are left out, because Create ML needs at least one box per image.</source>
-      <translation type="unfinished" />
+      <translation>Valmentaja muodostaa opetus- ja validointijaon ampumapäivän mukaan, muuntaa ruudut Create ML:n muotoon, hienosäätää Applen objektintunnistimen ja asentaa mallin ScorvaneLivelle. Kuvat ilman reikiä jätetään pois, koska Create ML tarvitsee vähintään yhden ruudun kuvaa kohden.</translation>
     </message>
     <message>
       <source>Finished</source>
-      <translation type="unfinished" />
+      <translation>Valmis</translation>
     </message>
     <message>
       <source>Elapsed %@</source>
-      <translation type="unfinished" />
+      <translation>Kulunut %@</translation>
     </message>
     <message>
       <source>ETA %@</source>
-      <translation type="unfinished" />
+      <translation>Jäljellä %@</translation>
     </message>
     <message>
       <source>Estimated</source>
-      <translation type="unfinished" />
+      <translation>Arvioitu</translation>
     </message>
     <message>
       <source>RT-DETR progress</source>
-      <translation type="unfinished" />
+      <translation>RT-DETR-edistyminen</translation>
     </message>
     <message>
       <source>Create ML progress</source>
+      <translation>Create ML ‑edistyminen</translation>
+    </message>
+    <message>
+      <source>Convert Last RT-DETR Training</source>
+      <translation>Muunna viimeisin RT-DETR-opetus</translation>
+    </message>
+    <message>
+      <source>Makes the selected precision (Float16 or Float32) from the last RT-DETR training, without training again.</source>
+      <translation>Tekee valitun tarkkuuden (Float16 tai Float32) viimeisimmästä RT-DETR-opetuksesta opettamatta uudelleen.</translation>
+    </message>
+    <message>
+      <source>The licence files were not found in the trainer’s RT-DETR tools. They are NOTICE.md and LICENSE-Apache-2.0.txt in the RT-DETR folder of the trainer’s installation.</source>
+      <translation>Lisenssitiedostoja ei löytynyt valmentajan RT-DETR-työkaluista. Ne ovat NOTICE.md ja LICENSE-Apache-2.0.txt valmentajan asennuksen RT-DETR-kansiossa.</translation>
+    </message>
+    <message>
+      <source>RT-DETR Licence (Apache 2.0)</source>
+      <translation>RT-DETR-lisenssi (Apache 2.0)</translation>
+    </message>
+    <message>
+      <source>The RT-DETR model design, its starting weights and part of the trainer’s RT-DETR tools are under the Apache License 2.0. A model trained with RT-DETR carries that licence in its details. The notes and the licence below are in English.</source>
+      <translation>RT-DETR-mallin rakenne, sen lähtöpainot ja osa valmentajan RT-DETR-työkaluista ovat Apache License 2.0 ‑lisenssin alaisia. RT-DETR:llä opetetun mallin tiedoissa mainitaan tämä lisenssi. Alla olevat tiedot ja lisenssi ovat englanniksi.</translation>
+    </message>
+    <message>
+      <source>Close</source>
+      <translation>Sulje</translation>
+    </message>
+    <message>
+      <source>The pass that scores best on the validation pictures is kept, so extra passes cost time but not accuracy. About 20–30 seconds per pass for a few hundred pictures.</source>
+      <translation>Validointikuvilla parhaan tuloksen saanut kierros säilytetään, joten lisäkierrokset maksavat aikaa mutta eivät tarkkuutta. Noin 20–30 sekuntia kierrosta kohden muutamalle sadalle kuvalle.</translation>
+    </message>
+    <message>
+      <source>Passes over the pictures: %lld</source>
+      <translation type="unfinished" />
+    </message>
+    <message>
+      <source>Detector engine</source>
+      <translation type="unfinished" />
+    </message>
+    <message>
+      <source>Create ML (current)</source>
+      <translation type="unfinished" />
+    </message>
+    <message>
+      <source>RT-DETR Float16 · Neural Engine</source>
+      <translation type="unfinished" />
+    </message>
+    <message>
+      <source>RT-DETR Float32 · GPU</source>
+      <translation type="unfinished" />
+    </message>
+    <message>
+      <source>RT-DETR is a transformer detector fine-tuned outside Create ML by the trainer’s built-in RT-DETR tools. Float16 is faster and can use the Neural Engine; Float32 matches the trained model exactly but runs on the GPU. Both need macOS 14 or iOS 17 or later in ScorvaneLive. Training takes about 20–40 minutes.</source>
+      <translation type="unfinished" />
+    </message>
+    <message>
+      <source>Install RT-DETR Tools (about 1 GB)</source>
+      <translation type="unfinished" />
+    </message>
+    <message>
+      <source>Open RT-DETR Folder</source>
+      <translation type="unfinished" />
+    </message>
+    <message>
+      <source>Train on a Windows PC</source>
+      <translation type="unfinished" />
+    </message>
+    <message>
+      <source>An NVIDIA graphics card trains RT-DETR several times faster. Export the dataset, train it in ScorvaneLive AI Trainer for Windows, then import the training here: this Mac converts it to Core ML and installs it.</source>
+      <translation type="unfinished" />
+    </message>
+    <message>
+      <source>Export Dataset for Windows…</source>
+      <translation type="unfinished" />
+    </message>
+    <message>
+      <source>Import Windows Training…</source>
+      <translation type="unfinished" />
+    </message>
+    <message>
+      <source>A one-time download of PyTorch, Hugging Face Transformers and coremltools into the trainer’s own folder. Needs Python 3.11, 3.12 or 3.13 (%@ or Homebrew). An Intel Mac needs Python 3.9 to 3.12 instead.</source>
+      <translation type="unfinished" />
+    </message>
+    <message>
+      <source>RT-DETR tools installed</source>
+      <translation type="unfinished" />
+    </message>
+    <message>
+      <source>RT-DETR tools not installed yet</source>
       <translation type="unfinished" />
     </message>
     <message>

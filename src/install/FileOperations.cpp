@@ -6,22 +6,27 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <filesystem>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace scorvane::install_files {
 namespace fs = std::filesystem;
 
 namespace {
 
-fs::path nativePath(const QString& path) {
+fs::path nativePath(const QString& path)
+{
     return fs::path(QFile::encodeName(path).toStdString());
 }
 
-std::error_code lastError() {
+std::error_code lastError()
+{
     return std::error_code(errno, std::generic_category());
 }
 
 // Renames without ever replacing an existing destination, atomically where the system offers it.
-std::error_code renameNoReplace(const fs::path& from, const fs::path& to) {
+std::error_code renameNoReplace(const fs::path& from, const fs::path& to)
+{
 #if defined(__linux__)
     if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
         return {};
@@ -43,12 +48,14 @@ std::error_code renameNoReplace(const fs::path& from, const fs::path& to) {
 
 } // namespace
 
-bool itemExists(const QString& path) {
+bool itemExists(const QString& path)
+{
     std::error_code error;
     return fs::symlink_status(nativePath(path), error).type() != fs::file_type::not_found;
 }
 
-std::error_code createFolder(const QString& path) {
+std::error_code createFolder(const QString& path)
+{
     const fs::path folder = nativePath(path);
     std::error_code error;
     fs::create_directories(folder, error);
@@ -59,7 +66,80 @@ std::error_code createFolder(const QString& path) {
     return {};
 }
 
-std::error_code copyItem(const QString& from, const QString& to) {
+namespace {
+
+// Copies a regular file's bytes and permissions to a new file. Written out rather than left to
+// std::filesystem::copy_file, which reports a full disk as an input/output error.
+std::error_code copyFile(const fs::path& from, const fs::path& to)
+{
+    const int input = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
+    if (input < 0)
+        return lastError();
+    struct stat info {};
+    if (::fstat(input, &info) != 0) {
+        const std::error_code error = lastError();
+        ::close(input);
+        return error;
+    }
+    const int output = ::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, info.st_mode & 07777);
+    if (output < 0) {
+        const std::error_code error = lastError();
+        ::close(input);
+        return error;
+    }
+    std::error_code error;
+    char buffer[64 * 1024];
+    for (;;) {
+        const ssize_t count = ::read(input, buffer, sizeof buffer);
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count <= 0) {
+            if (count < 0)
+                error = lastError();
+            break;
+        }
+        for (ssize_t written = 0; written < count && !error;) {
+            const ssize_t n = ::write(output, buffer + written, static_cast<size_t>(count - written));
+            if (n < 0 && errno != EINTR)
+                error = lastError();
+            else if (n > 0)
+                written += n;
+        }
+        if (error)
+            break;
+    }
+    if (::close(output) != 0 && !error)
+        error = lastError();
+    ::close(input);
+    return error;
+}
+
+// Copies a folder with everything inside it; links inside it are copied as links.
+std::error_code copyFolder(const fs::path& from, const fs::path& to)
+{
+    std::error_code error;
+    fs::create_directory(to, from, error);
+    if (error)
+        return error;
+    for (fs::directory_iterator entry(from, error), end; !error && entry != end; entry.increment(error)) {
+        const fs::path target = to / entry->path().filename();
+        const fs::file_status status = entry->symlink_status(error);
+        if (error)
+            break;
+        if (fs::is_symlink(status))
+            fs::copy_symlink(entry->path(), target, error);
+        else if (fs::is_directory(status))
+            error = copyFolder(entry->path(), target);
+        else
+            error = copyFile(entry->path(), target);
+    }
+    return error;
+}
+
+} // namespace
+
+std::error_code copyItem(const QString& from, const QString& to)
+{
     fs::path source = nativePath(from);
     const fs::path target = nativePath(to);
     std::error_code error;
@@ -74,18 +154,16 @@ std::error_code copyItem(const QString& from, const QString& to) {
         if (error)
             return error;
     }
-    if (fs::is_directory(status))
-        fs::copy(source, target, fs::copy_options::recursive | fs::copy_options::copy_symlinks, error);
-    else
-        fs::copy_file(source, target, error);
-    return error;
+    return fs::is_directory(status) ? copyFolder(source, target) : copyFile(source, target);
 }
 
-std::error_code moveItem(const QString& from, const QString& to) {
+std::error_code moveItem(const QString& from, const QString& to)
+{
     return renameNoReplace(nativePath(from), nativePath(to));
 }
 
-std::error_code removeItem(const QString& path) {
+std::error_code removeItem(const QString& path)
+{
     std::error_code error;
     fs::remove_all(nativePath(path), error);
     return error;

@@ -26,17 +26,20 @@ namespace files = install_files;
 // every name looks taken, from stalling the install.
 constexpr int maxNameAttempts = 10000;
 
-QString reasonText(const std::error_code& error) {
+QString reasonText(const std::error_code& error)
+{
     return QString::fromStdString(error.message());
 }
 
-[[noreturn]] void throwFolderError(const QString& folder, const std::error_code& error) {
+[[noreturn]] void throwFolderError(const QString& folder, const std::error_code& error)
+{
     throw TrainerError(localizedFormat("The folder %@ could not be created: %@",
                                        {QDir::toNativeSeparators(folder), reasonText(error)}));
 }
 
 // The first name made by nameFor(1), nameFor(2), ... that is free in folder.
-std::optional<QString> firstFreeName(const QString& folder, const std::function<QString(int)>& nameFor) {
+std::optional<QString> firstFreeName(const QString& folder, const std::function<QString(int)>& nameFor)
+{
     const QDir dir(folder);
     for (int n = 1; n <= maxNameAttempts; ++n) {
         const QString name = nameFor(n);
@@ -47,33 +50,44 @@ std::optional<QString> firstFreeName(const QString& folder, const std::function<
 }
 
 // "<base>.<ext>" first, then "<base>-2.<ext>", "<base>-3.<ext>" and so on.
-std::function<QString(int)> numberedName(const QString& base, const QString& extension) {
+std::function<QString(int)> numberedName(const QString& base, const QString& extension)
+{
     return [base, extension](int n) {
         return n == 1 ? base + u'.' + extension : base + u'-' + QString::number(n) + u'.' + extension;
     };
 }
 
-bool isPlainFileName(const QString& name) {
+bool isPlainFileName(const QString& name)
+{
     return !name.isEmpty() && name != u"." && name != u".." && !name.contains(u'/') && !name.contains(u'\\');
 }
 
+void report(const InstallStepObserver& onStep, InstallStep step)
+{
+    if (onStep)
+        onStep(step);
+}
+
 // Writes the record naming the active library entry, replacing the old one in a single step.
-void writeActiveModelRecord(const QString& recordPath, const QString& entryName, const QString& displayName) {
+// Returns whether the new record is in place.
+bool writeActiveModelRecord(const QString& recordPath, const QString& entryName, const QString& displayName)
+{
     QJsonObject record;
     record.insert(QStringLiteral("fileName"), entryName);
     record.insert(QStringLiteral("displayName"), displayName);
     QSaveFile file(recordPath);
     if (!file.open(QIODevice::WriteOnly))
-        return;
+        return false;
     file.write(QJsonDocument(record).toJson(QJsonDocument::Indented));
     // A failed commit leaves the previous record untouched.
-    file.commit();
+    return file.commit();
 }
 
 // Copies source into the library under a fresh time-stamped name and makes it the active
 // entry. When no copy can be made, the record is removed so it never names a missing entry.
 void addLibraryEntry(const InstallLocations& locations, const QString& source, const QString& libraryLabel,
-                     const QString& stamp, const QString& extension) {
+                     const QString& stamp, const QString& extension, const InstallStepObserver& onStep)
+{
     const QString base = libraryLabel + u'-' + stamp;
     const bool folderReady = !files::createFolder(locations.libraryFolder);
     const std::optional<QString> entry =
@@ -82,8 +96,10 @@ void addLibraryEntry(const InstallLocations& locations, const QString& source, c
         const QString entryPath = QDir(locations.libraryFolder).filePath(*entry);
         const bool copied = !files::copyItem(source, entryPath);
         if (copied) {
+            report(onStep, InstallStep::libraryEntryCopied);
             const QString displayName = entry->left(entry->size() - extension.size() - 1);
-            writeActiveModelRecord(locations.activeModelRecord(), *entry, displayName);
+            if (writeActiveModelRecord(locations.activeModelRecord(), *entry, displayName))
+                report(onStep, InstallStep::recordWritten);
             return;
         }
         // A half-made copy is not a model; it must not sit in the library looking like one.
@@ -92,7 +108,9 @@ void addLibraryEntry(const InstallLocations& locations, const QString& source, c
     files::removeItem(locations.activeModelRecord());
 }
 
-void exportCopy(const InstallLocations& locations, const QString& source, const QString& exportName) {
+void exportCopy(const InstallLocations& locations, const QString& source, const QString& exportName,
+                const InstallStepObserver& onStep)
+{
     if (files::createFolder(locations.exportFolder))
         return;
     const QString target = QDir(locations.exportFolder).filePath(exportName);
@@ -100,11 +118,14 @@ void exportCopy(const InstallLocations& locations, const QString& source, const 
     // A half-made copy is removed rather than offered for transfer.
     if (const std::error_code error = files::copyItem(source, target))
         files::removeItem(target);
+    else
+        report(onStep, InstallStep::exported);
 }
 
 } // namespace
 
-const QStringList& loadableModelNames() {
+const QStringList& loadableModelNames()
+{
     static const QStringList names = {
         QStringLiteral("BulletHoleDetector.mlmodelc"),  QStringLiteral("BulletHoleDetector.mlpackage"),
         QStringLiteral("BulletHoleDetector.mlmodel"),   QStringLiteral("ScorvaneBulletHole.mlmodelc"),
@@ -113,7 +134,8 @@ const QStringList& loadableModelNames() {
     return names;
 }
 
-InstallLocations InstallLocations::standard() {
+InstallLocations InstallLocations::standard()
+{
     const QDir companion(paths::companionDataFolder());
     QString support = paths::applicationSupportFolder();
     if (support.isEmpty())
@@ -125,26 +147,30 @@ InstallLocations InstallLocations::standard() {
     };
 }
 
-QString InstallLocations::backupFolder() const {
+QString InstallLocations::backupFolder() const
+{
     return QDir(modelFolder).filePath(QStringLiteral("Backup"));
 }
 
-QString InstallLocations::activeModelRecord() const {
+QString InstallLocations::activeModelRecord() const
+{
     return QDir(modelFolder).filePath(QStringLiteral("ActiveModel.json"));
 }
 
-QString installTimeStamp(const QDateTime& localTime) {
+QString installTimeStamp(const QDateTime& localTime)
+{
     // The C locale writes what en_US_POSIX writes: Western digits and a 24-hour clock.
     return QLocale::c().toString(localTime, QStringLiteral("yyyyMMdd_HHmmss"));
 }
 
-InstalledModel installModel(const QString& source, const QString& exportName, const QString& libraryLabel) {
+InstalledModel installModel(const QString& source, const QString& exportName, const QString& libraryLabel)
+{
     return installModel(InstallLocations::standard(), source, exportName, libraryLabel);
 }
 
-InstalledModel installModel(const InstallLocations& locations, const QString& source,
-                            const QString& exportName, const QString& libraryLabel,
-                            const InstallClock& clock) {
+InstalledModel installModel(const InstallLocations& locations, const QString& source, const QString& exportName,
+                            const QString& libraryLabel, const InstallClock& clock, const InstallStepObserver& onStep)
+{
     if (!isPlainFileName(exportName) || !isPlainFileName(libraryLabel))
         throw std::invalid_argument("export name and library label must be plain file names");
 
@@ -153,27 +179,28 @@ InstalledModel installModel(const InstallLocations& locations, const QString& so
     const QString installedName = installedModelStem + u'.' + extension;
     // A model under any other name would not be loaded, and the old ones would already be gone.
     if (!loadableModelNames().contains(installedName))
-        throw TrainerError(localizedFormat("%@ is not a model file ScorvaneLive can load.",
-                                           {QFileInfo(cleanSource).fileName()}));
+        throw TrainerError(
+            localizedFormat("%@ is not a model file ScorvaneLive can load.", {QFileInfo(cleanSource).fileName()}));
 
     const QDir modelFolder(locations.modelFolder);
     if (const std::error_code error = files::createFolder(locations.modelFolder))
         throwFolderError(locations.modelFolder, error);
     if (const std::error_code error = files::createFolder(locations.backupFolder()))
         throwFolderError(locations.backupFolder(), error);
+    report(onStep, InstallStep::foldersCreated);
 
     const QString stamp = installTimeStamp(clock());
 
     // The new model is copied next to its final place first, so the move into place is a rename
     // within one folder and a failed copy changes nothing the companion app sees.
-    const QString temporary =
-        modelFolder.filePath(installedModelStem + QStringLiteral("-installing.") + extension);
+    const QString temporary = modelFolder.filePath(installedModelStem + QStringLiteral("-installing.") + extension);
     files::removeItem(temporary);
     if (const std::error_code error = files::copyItem(cleanSource, temporary)) {
         files::removeItem(temporary);
         throw TrainerError(localizedFormat("The model could not be copied to %@: %@",
                                            {QDir::toNativeSeparators(temporary), reasonText(error)}));
     }
+    report(onStep, InstallStep::temporaryCopied);
 
     // Every model the companion app could load goes to the backup folder under a time-stamped
     // name. A model that cannot be moved stays; if it holds the installed name, the move below fails.
@@ -184,8 +211,8 @@ InstalledModel installModel(const InstallLocations& locations, const QString& so
         const QFileInfo info(name);
         const std::optional<QString> backupName = firstFreeName(
             locations.backupFolder(), numberedName(info.completeBaseName() + u'_' + stamp, info.suffix()));
-        if (backupName)
-            static_cast<void>(files::moveItem(current, QDir(locations.backupFolder()).filePath(*backupName)));
+        if (backupName && !files::moveItem(current, QDir(locations.backupFolder()).filePath(*backupName)))
+            report(onStep, InstallStep::oldModelMoved);
     }
 
     const QString installedPath = modelFolder.filePath(installedName);
@@ -194,17 +221,18 @@ InstalledModel installModel(const InstallLocations& locations, const QString& so
         throw TrainerError(localizedFormat("The model could not be moved to %@: %@",
                                            {QDir::toNativeSeparators(installedPath), reasonText(error)}));
     }
+    report(onStep, InstallStep::modelInPlace);
 
     // The model is in place; what follows is best effort and never fails the install.
-    addLibraryEntry(locations, cleanSource, libraryLabel, stamp, extension);
-    exportCopy(locations, cleanSource, exportName);
+    addLibraryEntry(locations, cleanSource, libraryLabel, stamp, extension, onStep);
+    exportCopy(locations, cleanSource, exportName, onStep);
 
     return {.path = installedPath, .lastExportName = exportName};
 }
 
-InstalledModel installModelExclusively(const QString& source, const QString& exportName,
-                                       const QString& libraryLabel,
-                                       const std::function<void(const InstalledModel&)>& whileLocked) {
+InstalledModel installModelExclusively(const QString& source, const QString& exportName, const QString& libraryLabel,
+                                       const std::function<void(const InstalledModel&)>& whileLocked)
+{
     return withInstanceLock(QStringLiteral("install"), [&] {
         InstalledModel installed = installModel(source, exportName, libraryLabel);
         if (whileLocked)

@@ -54,18 +54,31 @@ struct InstalledModel {
 // (see installModelExclusively). Any thread.
 InstalledModel installModel(const QString& source, const QString& exportName, const QString& libraryLabel);
 
+// The points an install has reached, in order, reported to an optional observer so that tests
+// can interrupt an install there. oldModelMoved is reported once per model moved to the backup
+// folder; the last three only when their step succeeded.
+enum class InstallStep {
+    foldersCreated,
+    temporaryCopied,
+    oldModelMoved,
+    modelInPlace,
+    libraryEntryCopied,
+    recordWritten,
+    exported
+};
+using InstallStepObserver = std::function<void(InstallStep)>;
+
 // The same install into the given locations, taking its time stamp from clock.
 using InstallClock = std::function<QDateTime()>;
-InstalledModel installModel(const InstallLocations& locations, const QString& source,
-                            const QString& exportName, const QString& libraryLabel,
-                            const InstallClock& clock = &QDateTime::currentDateTime);
+InstalledModel installModel(const InstallLocations& locations, const QString& source, const QString& exportName,
+                            const QString& libraryLabel, const InstallClock& clock = &QDateTime::currentDateTime,
+                            const InstallStepObserver& onStep = {});
 
 // Runs installModel inside the cross-process "install" lock, waiting while another trainer
 // installs. whileLocked, when given, runs after a successful install before the lock is
 // released, so whatever it records follows the order of the installs across processes.
 // Background threads only: the wait has no time-out.
-InstalledModel installModelExclusively(const QString& source, const QString& exportName,
-                                       const QString& libraryLabel,
+InstalledModel installModelExclusively(const QString& source, const QString& exportName, const QString& libraryLabel,
                                        const std::function<void(const InstalledModel&)>& whileLocked = {});
 
 } // namespace scorvane

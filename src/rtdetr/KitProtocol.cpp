@@ -5,6 +5,7 @@
 
 #include <QJsonDocument>
 #include <QJsonParseError>
+#include <QStringDecoder>
 
 #include <cmath>
 
@@ -22,6 +23,42 @@ QString percentText(const std::optional<double>& share)
 bool endsLine(QChar c)
 {
     return c == u'\n' || c == u'\r' || c == QChar(0x2028) || c == QChar(0x2029);
+}
+
+// UTF-8 bytes as text, each call on its own. A byte order mark is kept as a character: cut
+// into reads, one in the middle of the stream may begin a read.
+QString decodeUtf8(std::string_view bytes)
+{
+    QStringDecoder decoder(QStringDecoder::Utf8,
+                           QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    return decoder.decode(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
+}
+
+// The number of bytes at the end that begin a UTF-8 sequence without finishing it and are valid
+// so far (no overlong form, surrogate or code point above U+10FFFF); 0 when the end is whole.
+std::size_t incompleteUtf8Tail(std::string_view bytes)
+{
+    const std::size_t n = bytes.size();
+    for (std::size_t back = 1; back <= 3 && back <= n; ++back) {
+        const auto lead = static_cast<unsigned char>(bytes[n - back]);
+        if (lead >= 0x80 && lead <= 0xBF)
+            continue; // A continuation byte: its lead byte lies further back.
+        const std::size_t length = lead >= 0xC2 && lead <= 0xDF   ? 2
+                                   : lead >= 0xE0 && lead <= 0xEF ? 3
+                                   : lead >= 0xF0 && lead <= 0xF4 ? 4
+                                                                  : 0;
+        if (length <= back)
+            return 0;
+        if (back >= 2) {
+            const auto second = static_cast<unsigned char>(bytes[n - back + 1]);
+            const unsigned char low = lead == 0xE0 ? 0xA0 : lead == 0xF0 ? 0x90 : 0x80;
+            const unsigned char high = lead == 0xED ? 0x9F : lead == 0xF4 ? 0x8F : 0xBF;
+            if (second < low || second > high)
+                return 0;
+        }
+        return back;
+    }
+    return 0;
 }
 
 } // namespace
@@ -91,7 +128,18 @@ void handleKitLine(const QString& line, KitOutputState& state, const KitProgress
 
 void KitLineSplitter::feed(std::string_view bytes, const LineHandler& onLine)
 {
-    const QString text = decoder_.decode(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
+    if (!heldBytes_.empty()) {
+        heldBytes_.append(bytes);
+        bytes = heldBytes_;
+    }
+    const std::size_t held = incompleteUtf8Tail(bytes);
+    const QString text = decodeUtf8(bytes.substr(0, bytes.size() - held));
+    heldBytes_ = std::string(bytes.substr(bytes.size() - held));
+    splitText(text, onLine);
+}
+
+void KitLineSplitter::splitText(const QString& text, const LineHandler& onLine)
+{
     for (const QChar c : text) {
         if (afterCarriageReturn_) {
             afterCarriageReturn_ = false;
@@ -111,6 +159,11 @@ void KitLineSplitter::feed(std::string_view bytes, const LineHandler& onLine)
 
 void KitLineSplitter::finish(const LineHandler& onLine)
 {
+    if (!heldBytes_.empty()) {
+        const std::string rest = std::move(heldBytes_);
+        heldBytes_.clear();
+        splitText(decodeUtf8(rest), onLine);
+    }
     if (pending_.isEmpty())
         return;
     const QString line = pending_;

@@ -2,11 +2,11 @@
 
 #include <QJsonObject>
 #include <QString>
-#include <QStringDecoder>
 
 #include <chrono>
 #include <functional>
 #include <optional>
+#include <string>
 #include <string_view>
 
 // The line protocol of the RT-DETR kit's scripts: error lines, progress lines carrying a JSON
@@ -57,7 +57,8 @@ void handleKitLine(const QString& line, KitOutputState& state, const KitProgress
 
 // Cuts a byte stream into text lines as it arrives. A line ends at a line feed, a carriage
 // return, a carriage return followed by a line feed, U+2028 or U+2029; the end is not part of
-// the line. UTF-8 sequences split across reads are joined; invalid bytes become U+FFFD.
+// the line. UTF-8 sequences split across reads are joined; invalid bytes become U+FFFD, each on
+// its own, so the lines never depend on where the reads were cut.
 class KitLineSplitter {
 public:
     using LineHandler = std::function<void(const QString& line)>;
@@ -67,7 +68,12 @@ public:
     void finish(const LineHandler& onLine);
 
 private:
-    QStringDecoder decoder_{QStringDecoder::Utf8};
+    void splitText(const QString& text, const LineHandler& onLine);
+
+    // The start of a UTF-8 sequence cut off by the end of the last read. Qt's stateful decoder
+    // is not used: it drops the character after such a start when that character does not
+    // continue it, which could swallow a line end.
+    std::string heldBytes_;
     QString pending_;
     bool afterCarriageReturn_ = false;
 };

@@ -10,6 +10,8 @@
 #include "ui/LogHeight.h"
 #include "ui/LogResizeHandle.h"
 #include "ui/ModelSection.h"
+#include "ui/RTDETRLicenceView.h"
+#include "ui/RTDETRSection.h"
 #include "ui/StatusBlock.h"
 #include "ui/TrainingLogView.h"
 
@@ -93,6 +95,8 @@ ContentView::ContentView(TrainerController& trainer, SettingsStore& settings, qi
     modelBox_ = makeSectionBox(QStringLiteral("modelBox"), column);
     modelSection_ = new ModelSection(trainer_, modelBox_);
     modelBox_->layout()->addWidget(modelSection_);
+    connect(modelSection_->rtdetrSection(), &RTDETRSection::licenceRequested, this,
+            [this] { setShowRTDETRLicence(true); });
     integrationBox_ = makeSectionBox(QStringLiteral("integrationBox"), column);
     integrationSection_ = new IntegrationSection(trainer_, integrationBox_);
     integrationBox_->layout()->addWidget(integrationSection_);
@@ -157,6 +161,25 @@ void ContentView::dragLog(double translation)
     setLogHeight(log_height::clampedLogHeight(*logHeightAtDragStart_ - translation, body_->height()));
 }
 
+void ContentView::setShowRTDETRLicence(bool show)
+{
+    if (show == showRTDETRLicence_)
+        return;
+    showRTDETRLicence_ = show;
+    if (show) {
+        // The sheet reads the licence files once, when it opens.
+        licenceSheet_ = new RTDETRLicenceView(this);
+        licenceSheet_->setAttribute(Qt::WA_DeleteOnClose);
+        connect(licenceSheet_, &QDialog::finished, this, [this] {
+            showRTDETRLicence_ = false;
+            licenceSheet_ = nullptr;
+        });
+        licenceSheet_->open();
+    } else if (licenceSheet_) {
+        licenceSheet_->reject();
+    }
+}
+
 void ContentView::retranslate()
 {
     const QString code = trainer_.languageCode();
@@ -171,6 +194,8 @@ void ContentView::retranslate()
     modelSection_->retranslate();
     integrationSection_->retranslate();
     logPanel_->retranslate();
+    if (licenceSheet_)
+        licenceSheet_->retranslate();
 }
 
 } // namespace scorvane

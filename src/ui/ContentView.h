@@ -14,6 +14,7 @@ class HeaderView;
 class IntegrationSection;
 class LogResizeHandle;
 class ModelSection;
+class RTDETRLicenceView;
 class SettingsStore;
 class StatusBlock;
 class TrainerController;
@@ -44,6 +45,13 @@ public:
     [[nodiscard]] QWidget* body() const { return body_; }
     [[nodiscard]] TrainingLogView* logPanel() const { return logPanel_; }
 
+    // Whether the RT-DETR licence sheet is open. Setting it opens or closes the sheet; closing the
+    // sheet clears it.
+    [[nodiscard]] bool showRTDETRLicence() const { return showRTDETRLicence_; }
+    void setShowRTDETRLicence(bool show);
+    // The open licence sheet, or nullptr.
+    [[nodiscard]] RTDETRLicenceView* licenceSheet() const { return licenceSheet_; }
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -71,6 +79,8 @@ private:
 
     double logHeight_;
     std::optional<double> logHeightAtDragStart_;
+    bool showRTDETRLicence_ = false;
+    RTDETRLicenceView* licenceSheet_ = nullptr;
 };
 
 } // namespace scorvane

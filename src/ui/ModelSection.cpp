@@ -7,6 +7,9 @@
 #include "ui/IconLabel.h"
 #include "ui/ProgressBlock.h"
 #include "ui/ProminentButton.h"
+#include "ui/RTDETRConvertButton.h"
+#include "ui/RTDETRPassesStepper.h"
+#include "ui/RTDETRSection.h"
 #include "ui/Stepper.h"
 #include "ui/TextStyles.h"
 
@@ -184,6 +187,15 @@ ModelSection::ModelSection(TrainerController& trainer, QWidget* parent)
     runHelp_->setObjectName(QStringLiteral("runHelp"));
     column->addWidget(runHelp_);
 
+    // The RT-DETR pieces in their places: the engine block, the passes stepper in Advanced and the
+    // convert button between Train & Install and Cancel.
+    rtdetrSection_ = new RTDETRSection(trainer_, engineBlock_);
+    engineBlockLayout_->addWidget(rtdetrSection_);
+    rtdetrPasses_ = new RTDETRPassesStepper(trainer_, rtdetrPassesSlot_);
+    rtdetrPassesLayout_->addWidget(rtdetrPasses_);
+    convertButton_ = new RTDETRConvertButton(trainer_, actionRowWidget_);
+    actionRow_->insertWidget(1, convertButton_);
+
     connect(&trainer_, &TrainerController::changed, this, &ModelSection::render);
     setShowAdvanced(false);
     retranslate();
@@ -226,6 +238,9 @@ void ModelSection::retranslate()
     trainButton_->setText(literalButtonText(localized("Train & Install")));
     cancelButton_->setText(localized("Cancel"));
     progressBlock_->retranslate();
+    rtdetrSection_->retranslate();
+    rtdetrPasses_->retranslate();
+    convertButton_->retranslate();
     render();
 }
 

@@ -19,6 +19,9 @@ class FlowRow;
 class IconLabel;
 class ProgressBlock;
 class ProminentButton;
+class RTDETRConvertButton;
+class RTDETRPassesStepper;
+class RTDETRSection;
 class Stepper;
 class TrainerController;
 
@@ -60,6 +63,10 @@ public:
     // The row of Train & Install and Cancel. After filling a place, call render() to show it.
     [[nodiscard]] FlowRow* actionRow() const { return actionRow_; }
     [[nodiscard]] ProgressBlock* progressBlock() const { return progressBlock_; }
+    // The RT-DETR pieces placed in the places above.
+    [[nodiscard]] RTDETRSection* rtdetrSection() const { return rtdetrSection_; }
+    [[nodiscard]] RTDETRPassesStepper* rtdetrPasses() const { return rtdetrPasses_; }
+    [[nodiscard]] RTDETRConvertButton* convertButton() const { return convertButton_; }
 
 private:
     void chooseModelKind(TrainerModelKind kind);
@@ -94,6 +101,9 @@ private:
     QPushButton* cancelButton_ = nullptr;
     ProgressBlock* progressBlock_ = nullptr;
     QLabel* runHelp_ = nullptr;
+    RTDETRSection* rtdetrSection_ = nullptr;
+    RTDETRPassesStepper* rtdetrPasses_ = nullptr;
+    RTDETRConvertButton* convertButton_ = nullptr;
 };
 
 } // namespace scorvane

@@ -2,7 +2,7 @@
 // places chosen by the input. The log must stay within its caps, show no control code, and
 // show the same text and end in the same style however the output was cut, except where a cut
 // ends an escape other than a control sequence or an operating-system command (those are
-// dropped at the end of a chunk by design).
+// dropped at the end of a chunk by design). Cuts fall between code points, as between messages.
 #include "log/ANSITrainingLog.h"
 
 #include <QString>
@@ -54,7 +54,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     bool comparable = true;
     for (qsizetype at = 0; at < output.size();) {
         state = state * 1103515245u + 12345u;
-        const qsizetype length = qMin<qsizetype>(1 + (state >> 16) % 17, output.size() - at);
+        qsizetype length = qMin<qsizetype>(1 + (state >> 16) % 17, output.size() - at);
+        // Messages are whole strings: a cut never separates the halves of a surrogate pair.
+        if (at + length < output.size() && output[at + length].isLowSurrogate())
+            ++length;
         static_cast<void>(chunked.feed(output.mid(at, length)));
         checkCaps(chunked);
         at += length;

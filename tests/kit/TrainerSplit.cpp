@@ -78,8 +78,7 @@ int main(int argc, char** argv)
         else if (arguments[i] == u"--tight-box") {
             options.tightenedBoxPixels = arguments[i + 1].toLongLong();
             options.tightenNormalBoxes = options.tightenedBoxPixels > 0;
-        }
-        else {
+        } else {
             std::fprintf(stderr, "unknown argument %s\n", qPrintable(arguments[i]));
             return 2;
         }
@@ -94,9 +93,10 @@ int main(int argc, char** argv)
     const scorvane::SessionSplit split =
         scorvane::splitBySession(samples, report, [](const LabeledImage& sample) { return sample.positive; });
 
-    const QJsonObject result{{QStringLiteral("train"), describe(split.train, impactRoot, allHolesRoot, options)},
-                             {QStringLiteral("validation"), describe(split.validation, impactRoot, allHolesRoot, options)},
-                             {QStringLiteral("report"), QJsonArray::fromStringList(report)}};
+    const QJsonObject result{
+        {QStringLiteral("train"), describe(split.train, impactRoot, allHolesRoot, options)},
+        {QStringLiteral("validation"), describe(split.validation, impactRoot, allHolesRoot, options)},
+        {QStringLiteral("report"), QJsonArray::fromStringList(report)}};
     const QByteArray json = QJsonDocument(result).toJson(QJsonDocument::Compact);
     std::fwrite(json.constData(), 1, static_cast<std::size_t>(json.size()), stdout);
     std::fputc('\n', stdout);

@@ -23,6 +23,8 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
+#include "MarkerFiles.h"
+
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -36,12 +38,6 @@ void writeFile(const QString& path, const QByteArray& content = {})
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     file.write(content);
-}
-
-QString readFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()).trimmed() : QString();
 }
 
 // Also records what the save panel suggests.
@@ -131,7 +127,7 @@ protected:
     // The recorded command lines of one script, each argument in brackets.
     QStringList recorded(const QString& script) const
     {
-        QStringList lines = readFile(scratch.filePath(u"record.txt"_s)).split(u'\n', Qt::SkipEmptyParts);
+        QStringList lines = testing::readFile(scratch.filePath(u"record.txt"_s)).split(u'\n', Qt::SkipEmptyParts);
         lines = lines.filter(QRegularExpression(u'^' + QRegularExpression::escape(script) + u"( |$)"_s));
         for (QString& line : lines)
             line = line.mid(script.size() + 1);
@@ -325,7 +321,7 @@ TEST_F(KitControllerTest, RunEndingsWhenTrainingIsStoppedOrFails)
         EXPECT_EQ(trainer->trainingStage(), c.stage) << c.name;
         EXPECT_EQ(soundsPlayed(), c.sounds) << c.name;
         if (c.way != Way::scriptError) {
-            EXPECT_EQ(readFile(marker), u"TERM"_s) << c.name << ": the training script's child was stopped";
+            EXPECT_EQ(testing::waitForFileText(marker, u"TERM"_s), u"TERM"_s) << c.name << ": the training script's child was stopped";
         }
         EXPECT_TRUE(ChildProcesses::shared().running().empty()) << c.name;
         EXPECT_FALSE(QFileInfo::exists(installedPackage())) << c.name;
@@ -371,12 +367,12 @@ TEST_F(KitControllerTest, OpenRTDETRFolderRefreshesTheScriptsOnlyWhileIdle)
     trainer->installRTDETRTools();
     writeFile(kitFile(u"train.py"_s), "edited");
     trainer->openRTDETRFolder();
-    EXPECT_EQ(readFile(kitFile(u"train.py"_s)), u"edited"_s) << "left alone while the installer runs";
+    EXPECT_EQ(testing::readFile(kitFile(u"train.py"_s)), u"edited"_s) << "left alone while the installer runs";
 
     writeFile(release);
     ASSERT_TRUE(testing::processEventsUntil([&] { return !trainer->isInstallingRTDETRTools(); }, 30000));
     trainer->openRTDETRFolder();
-    EXPECT_EQ(readFile(kitFile(u"train.py"_s)), readFile(QStringLiteral(TEST_KIT "/train.py")));
+    EXPECT_EQ(testing::readFile(kitFile(u"train.py"_s)), testing::readFile(QStringLiteral(TEST_KIT "/train.py")));
     EXPECT_EQ(desktop.openedFolders, (QStringList{kit::kitFolder(), kit::kitFolder()}));
 }
 
@@ -437,7 +433,7 @@ TEST_F(KitControllerTest, WindowsExportPacksTheSplitDatasetWithClampedEpochs)
     EXPECT_EQ(trainer->status(), u"Exporting the dataset for Windows…"_s);
     ASSERT_TRUE(waitUntilIdle());
     EXPECT_EQ(trainer->status(), u"Dataset exported for Windows."_s) << trainer->details().toStdString();
-    EXPECT_EQ(readFile(zip), u"epochs=5"_s);
+    EXPECT_EQ(testing::readFile(zip), u"epochs=5"_s);
     EXPECT_EQ(desktop.revealedFiles, QStringList{zip});
     EXPECT_EQ(soundsPlayed(), std::vector<SoundRequest>{SoundRequest::glass});
     EXPECT_FALSE(QFileInfo::exists(workingFile(u"WindowsDataset"_s))) << "the staging folder is removed";

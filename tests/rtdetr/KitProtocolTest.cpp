@@ -104,6 +104,14 @@ TEST(KitLineSplitter, EndsLinesAtEveryTerminatorAcrossChunks)
         {"crCrIsAnEmptyLine", {"a\r\rb"}, {u"a"_s, QString(), u"b"_s}},
         {"unicodeSeparators", {"a\u2028b\u2029c"}, {u"a"_s, u"b"_s, u"c"_s}},
         {"multibyteCutBetweenChunks", {"caf\xc3", "\xa9\n"}, {u"caf\u00e9"_s}},
+        {"cutStartOfInvalidSequenceKeepsTheLineEnd",
+         {"a\xc3", "\nb\xe2\x82", "q\n"},
+         {u"a\ufffd"_s, u"b\ufffd\ufffdq"_s}},
+        {"byteOrderMarkStartingARead",
+         {"a", "\xef\xbb\xbf"
+               "b\n"},
+         {u"a\ufeffb"_s}},
+        {"unfinishedSequenceAtTheEnd", {"x\xf0\x9f"}, {u"x\ufffd\ufffd"_s}},
         {"unterminatedTail", {"done"}, {u"done"_s}},
     };
     for (const Case& c : cases) {

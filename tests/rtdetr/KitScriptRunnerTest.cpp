@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "MarkerFiles.h"
+
 #include <gtest/gtest.h>
 
 #include <condition_variable>
@@ -65,12 +67,6 @@ std::optional<QString> runProbe(const QStringList& arguments, RecordingLog& log,
     } catch (const TrainerError& error) {
         return error.message();
     }
-}
-
-QString readFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()).trimmed() : QString();
 }
 
 TEST(RunKitScript, PassesArgumentsIntactAndEchoesThemUnquoted)
@@ -166,7 +162,7 @@ TEST(RunKitScript, CancelStopsTheScriptAndItsChild)
     job.cancel();
     runner.join();
     EXPECT_TRUE(cancelled);
-    EXPECT_EQ(readFile(marker), QStringLiteral("TERM")) << "the script's child gets SIGTERM";
+    EXPECT_EQ(testing::waitForFileText(marker, QStringLiteral("TERM")), QStringLiteral("TERM")) << "the script's child gets SIGTERM";
     EXPECT_TRUE(ChildProcesses::shared().running().empty());
 }
 
@@ -188,7 +184,7 @@ TEST(StopProcessTree, ReachesChildrenWithAndWithoutPkill)
         while (::read(process->outputDescriptor(), rest, sizeof rest) > 0) {
         }
         EXPECT_EQ(process->waitForExit(), SIGTERM) << signaller.value_or(u"/proc"_s).toStdString();
-        EXPECT_EQ(readFile(marker), QStringLiteral("TERM")) << signaller.value_or(u"/proc"_s).toStdString();
+        EXPECT_EQ(testing::waitForFileText(marker, QStringLiteral("TERM")), QStringLiteral("TERM")) << signaller.value_or(u"/proc"_s).toStdString();
         EXPECT_FALSE(process->isRunning());
         stopProcessTree(*process, signaller); // an ended process is left alone
     }

@@ -2,7 +2,11 @@
 // in the documentation: main-window.png (wide, hole detector), main-window-narrow.png (narrow,
 // shot confirmer), and a hole-detector run driven by hand, main-window-training.png while it
 // trains and main-window-installed.png after it installed its model.
-// Usage: ui_window_screenshots <output folder>
+// With a language code it writes main-window-<code>.png instead, the wide window in that
+// language; with "minimum" after the code, pictures of the window at its minimum size in that
+// language: main-window-<code>-minimum.png as it opens, and the full height of the sections at
+// the minimum width for the shot confirmer, the Create ML detector and the RT-DETR detector.
+// Usage: ui_window_screenshots <output folder> [<language code> [minimum]]
 #include "FixtureDataset.h"
 #include "controller/TrainerController.h"
 #include "platform/DesktopActions.h"
@@ -22,6 +26,7 @@
 #include <QStyle>
 #include <QStyleFactory>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -85,6 +90,39 @@ bool grab(MainWindow& window, QSize size, const QString& path)
     return saved;
 }
 
+// The window at its minimum size, and the sections' full height at the minimum width for each
+// kind of model, so that every text can be seen at the narrowest width the window allows.
+bool grabMinimum(TrainerController& trainer, MainWindow& window, const QDir& output, const QString& language)
+{
+    const QString prefix = QStringLiteral("main-window-%1-minimum").arg(language);
+    // A top-level window is never made smaller than its layout's minimum size.
+    bool saved = grab(window, QSize(1, 1), output.filePath(prefix + QStringLiteral(".png")));
+    const int minimumWidth = window.width();
+    auto* sections = window.contentView()->findChild<QScrollArea*>(QStringLiteral("sections"));
+    const struct {
+        TrainerModelKind kind;
+        DetectorEngine engine;
+        const char* name;
+    } states[] = {
+        {TrainerModelKind::confirmer, DetectorEngine::createML, "confirmer"},
+        {TrainerModelKind::detector, DetectorEngine::createML, "detector"},
+        {TrainerModelKind::detector, DetectorEngine::rtdetrFloat16, "rtdetr"},
+    };
+    for (const auto& state : states) {
+        trainer.setModelKind(state.kind);
+        trainer.setDetectorEngine(state.engine);
+        trainer.scanDataset();
+        window.resize(minimumWidth, 900);
+        runEventsFor(300);
+        // Tall enough for the whole column above a log of its default height.
+        const int extra = sections ? sections->widget()->sizeHint().height() - sections->viewport()->height() : 0;
+        saved = grab(window, QSize(minimumWidth, 900 + std::max(0, extra)),
+                     output.filePath(prefix + QStringLiteral("-%1.png").arg(QLatin1String(state.name)))) &&
+                saved;
+    }
+    return saved;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -92,11 +130,13 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s <output folder>\n", argv[0]);
+    const bool minimum = argc == 4 && qstrcmp(argv[3], "minimum") == 0;
+    if (argc < 2 || argc > 4 || (argc == 4 && !minimum)) {
+        std::fprintf(stderr, "usage: %s <output folder> [<language code> [minimum]]\n", argv[0]);
         return 2;
     }
     const QDir output(QString::fromLocal8Bit(argv[1]));
+    const QString language = argc >= 3 ? QString::fromLocal8Bit(argv[2]) : QString();
 
     // The light appearance, whatever the machine's theme.
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
@@ -108,6 +148,13 @@ int main(int argc, char** argv)
     std::unique_ptr<SettingsStore> settings = SettingsStore::openUserStore();
     Localization localization(*settings, [] { return QStringList{QStringLiteral("en")}; });
     Localization::setCurrent(&localization);
+    if (!language.isEmpty()) {
+        if (!localization.hasTable(language)) {
+            std::fprintf(stderr, "no string table for %s\n", qPrintable(language));
+            return 2;
+        }
+        localization.setLanguageCode(language);
+    }
     NoDesktop desktop;
     int result = 0;
     {
@@ -120,6 +167,13 @@ int main(int argc, char** argv)
         window.show();
         // Let the header logo finish fading in.
         runEventsFor(LogoView::fadeInMs + 300);
+        if (!language.isEmpty()) {
+            const bool saved = minimum ? grabMinimum(trainer, window, output, language)
+                                       : grab(window, QSize(1100, 1060),
+                                              output.filePath(QStringLiteral("main-window-%1.png").arg(language)));
+            Localization::setCurrent(nullptr);
+            return saved ? 0 : 1;
+        }
         if (!grab(window, QSize(1100, 1060), output.filePath(QStringLiteral("main-window.png"))))
             result = 1;
 

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <mutex>
 #include <random>
@@ -32,14 +33,14 @@ constexpr int tileSide = ObjectDetector::tileSide;
 // the scale augmentation).
 constexpr int cropSide = 128;
 constexpr int cacheSide = 144;
-constexpr int backgroundCropsPerPicture = 6;
+const int backgroundCropsPerPicture = std::getenv("D2_BG") ? std::atoi(std::getenv("D2_BG")) : 6;
 constexpr int maximumObjectCropsPerPicture = 48;
-constexpr double objectCropShare = 0.7;
-// Tiles overlap by twice this margin, more than the network's receptive field reaches.
-constexpr int tileMargin = 32;
-constexpr std::int64_t tilesPerBatch = 4;
+const double objectCropShare = std::getenv("D2_OBJ") ? std::atof(std::getenv("D2_OBJ")) : 0.7;
+// Pictures are read in tiles of up to this side (the network is fully convolutional, so
+// a picture that fits is read whole and nothing is computed twice).
+constexpr int inferenceTileSide = 1024;
 
-constexpr double learningRate = 3e-3;
+const double learningRate = std::getenv("D2_LR") ? std::atof(std::getenv("D2_LR")) : 3e-3;
 constexpr double weightDecay = 1e-4;
 constexpr std::int64_t warmupIterations = 50;
 
@@ -47,10 +48,32 @@ constexpr std::int64_t warmupIterations = 50;
 struct LayerShape {
     int inputs, outputs, kernel, stride, dilation;
 };
-constexpr LayerShape layerShapes[] = {
-    {3, 16, 3, 2, 1}, {16, 32, 3, 2, 1}, {32, 32, 3, 1, 1}, {32, 32, 3, 1, 2}, {32, 32, 3, 1, 1}, {32, 5, 1, 1, 1},
-};
-constexpr std::size_t layerCount = std::size(layerShapes);
+int knob(const char* name, int fallback)
+{
+    const char* v = std::getenv(name);
+    return v ? std::atoi(v) : fallback;
+}
+std::vector<LayerShape> makeShapes()
+{
+    switch (knob("D2_NET", 0)) {
+    case 1:
+        return {{3, 24, 3, 2, 1}, {24, 48, 3, 2, 1}, {48, 48, 3, 1, 1}, {48, 48, 3, 1, 2},
+                {48, 48, 3, 1, 4}, {48, 48, 3, 1, 1}, {48, 5, 1, 1, 1}};
+    case 2:
+        return {{3, 16, 3, 2, 1}, {16, 32, 3, 2, 1}, {32, 32, 3, 1, 1}, {32, 32, 3, 1, 2},
+                {32, 32, 3, 1, 4}, {32, 32, 3, 1, 1}, {32, 5, 1, 1, 1}};
+    case 3:
+        return {{3, 16, 3, 1, 1}, {16, 24, 3, 2, 1}, {24, 48, 3, 2, 1}, {48, 48, 3, 1, 1},
+                {48, 48, 3, 1, 2}, {48, 48, 3, 1, 4}, {48, 48, 3, 1, 1}, {48, 5, 1, 1, 1}};
+    case 4:
+        return {{3, 24, 3, 2, 1}, {24, 48, 3, 2, 1}, {48, 64, 3, 1, 1}, {64, 64, 3, 1, 2},
+                {64, 64, 3, 1, 4}, {64, 64, 3, 1, 8}, {64, 64, 3, 1, 1}, {64, 5, 1, 1, 1}};
+    default:
+        return {{3, 16, 3, 2, 1}, {16, 32, 3, 2, 1}, {32, 32, 3, 1, 1}, {32, 32, 3, 1, 2}, {32, 32, 3, 1, 1}, {32, 5, 1, 1, 1}};
+    }
+}
+const std::vector<LayerShape> layerShapes = makeShapes();
+const std::size_t layerCount = layerShapes.size();
 constexpr float initialScoreBias = -2.19f; // a prior of 0.1 for every cell
 
 [[noreturn]] void engineFailed(const c10::Error& error)
@@ -146,6 +169,20 @@ struct FoldedNetwork {
             biases.push_back(torch::tensor(layer.bias));
             layers.push_back(&layer);
         }
+    }
+
+    // How far tiles must overlap on each side: half the receptive field, rounded up to
+    // whole grid cells, so a cell near a tile's inner edge sees what it would see in the
+    // whole picture.
+    [[nodiscard]] int tileMargin() const
+    {
+        int field = 1;
+        int jump = 1;
+        for (const auto* layer : layers) {
+            field += (layer->kernel - 1) * layer->dilation * jump;
+            jump *= layer->stride;
+        }
+        return (field / 2 + stride) / stride * stride;
     }
 
     // Pixels [B, 3, H, W] in 0..255 to the raw head [B, 5, H/4, W/4].
@@ -468,23 +505,25 @@ double learningRateAt(std::int64_t iteration, std::int64_t iterations)
     return learningRate * (0.05 + 0.95 * 0.5 * (1.0 + std::cos(M_PI * std::min(1.0, progress))));
 }
 
-// Where the tiles of one picture side start, and the boundaries between the parts each
-// tile answers for.
+// Where the tiles along one picture side start, and the boundaries between the parts each
+// tile answers for. A side up to the tile length is read in one piece.
 struct TileSpan {
+    int length = 0; // of every tile along this side
     std::vector<int> starts;
     std::vector<int> boundaries; // starts.size() + 1 values, from 0 to the side
 };
 
-TileSpan tileSpan(int side)
+TileSpan tileSpan(int side, int margin)
 {
     TileSpan span;
-    if (side <= tileSide) {
+    span.length = std::min(side, inferenceTileSide);
+    if (side <= inferenceTileSide) {
         span.starts = {0};
     } else {
-        const int step = tileSide - 2 * tileMargin;
+        const int step = inferenceTileSide - 2 * margin;
         for (int start = 0;; start += step) {
-            if (start + tileSide >= side) {
-                span.starts.push_back(side - tileSide);
+            if (start + inferenceTileSide >= side) {
+                span.starts.push_back(side - inferenceTileSide);
                 break;
             }
             span.starts.push_back(start);
@@ -492,9 +531,15 @@ TileSpan tileSpan(int side)
     }
     span.boundaries.push_back(0);
     for (std::size_t i = 1; i < span.starts.size(); ++i)
-        span.boundaries.push_back((span.starts[i - 1] + tileSide + span.starts[i]) / 2);
+        span.boundaries.push_back((span.starts[i - 1] + span.length + span.starts[i]) / 2);
     span.boundaries.push_back(side);
     return span;
+}
+
+// A rectangular region of a picture [3, H, W] that lies inside it.
+torch::Tensor cutTile(const torch::Tensor& pixels, int left, int top, int width, int height)
+{
+    return pixels.slice(1, top, top + height).slice(2, left, left + width);
 }
 
 std::vector<ScoredBox> detectInTensor(const FoldedNetwork& network, const torch::Tensor& pixels, double iouThreshold,
@@ -502,30 +547,17 @@ std::vector<ScoredBox> detectInTensor(const FoldedNetwork& network, const torch:
 {
     const int height = static_cast<int>(pixels.size(1));
     const int width = static_cast<int>(pixels.size(2));
-    const auto across = tileSpan(width);
-    const auto down = tileSpan(height);
-    struct Place {
-        std::size_t column, row;
-    };
-    std::vector<Place> places;
-    for (std::size_t r = 0; r < down.starts.size(); ++r)
-        for (std::size_t c = 0; c < across.starts.size(); ++c)
-            places.push_back({c, r});
+    const int margin = network.tileMargin();
+    const auto across = tileSpan(width, margin);
+    const auto down = tileSpan(height, margin);
 
     std::vector<ScoredBox> candidates;
-    for (std::size_t first = 0; first < places.size(); first += tilesPerBatch) {
-        const std::size_t count = std::min<std::size_t>(tilesPerBatch, places.size() - first);
-        std::vector<torch::Tensor> tiles;
-        for (std::size_t i = 0; i < count; ++i) {
-            const auto& place = places[first + i];
-            tiles.push_back(cutRegion(pixels, across.starts[place.column], down.starts[place.row], tileSide));
-        }
-        const auto heads = network.forward(torch::stack(tiles).to(torch::kFloat));
-        for (std::size_t i = 0; i < count; ++i) {
-            const auto& place = places[first + i];
-            const int left = across.starts[place.column];
-            const int top = down.starts[place.row];
-            const auto [scores, boxes] = decodeHead(heads[static_cast<std::int64_t>(i)]);
+    for (std::size_t row = 0; row < down.starts.size(); ++row) {
+        for (std::size_t column = 0; column < across.starts.size(); ++column) {
+            const int left = across.starts[column];
+            const int top = down.starts[row];
+            const auto tile = cutTile(pixels, left, top, across.length, down.length).unsqueeze(0).to(torch::kFloat);
+            const auto [scores, boxes] = decodeHead(network.forward(tile)[0]);
             const auto selected = scores.ge(static_cast<float>(confidenceFloor)).nonzero().reshape({-1});
             const auto keptScores = scores.index_select(0, selected).contiguous();
             const auto keptBoxes = boxes.index_select(0, selected).contiguous();
@@ -534,8 +566,8 @@ std::vector<ScoredBox> detectInTensor(const FoldedNetwork& network, const torch:
             for (std::int64_t k = 0; k < keptScores.numel(); ++k) {
                 const double x = left + b[4 * k];
                 const double y = top + b[4 * k + 1];
-                if (x < across.boundaries[place.column] || x >= across.boundaries[place.column + 1] ||
-                    y < down.boundaries[place.row] || y >= down.boundaries[place.row + 1])
+                if (x < across.boundaries[column] || x >= across.boundaries[column + 1] ||
+                    y < down.boundaries[row] || y >= down.boundaries[row + 1])
                     continue;
                 candidates.push_back({PixelBox{x, y, b[4 * k + 2], b[4 * k + 3]}, s[k]});
             }

@@ -3,7 +3,8 @@
 // pictures). Run by hand, for example under taskset -c 0,1:
 //   bench_detector [--synthetic] [--iterations N] [--training N] [--validation N] [--batch N]
 // Without --synthetic the pictures come from the demo-dataset generator (its all-holes
-// dataset, which labels every visible hole).
+// dataset, which labels every visible hole); the validation pictures are of another
+// shooting day than the training pictures.
 #include "SyntheticHoles.h"
 
 #include "demo/DemoDataset.h"
@@ -45,26 +46,44 @@ double peakMemoryMiB()
     return static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
 
+// The shooting day of a demo picture, from its file name ("shot_20250314_100412.jpg").
+QString shootingDay(const QString& relativePath)
+{
+    const QString name = relativePath.section(u'/', -1);
+    return name.startsWith(QLatin1String("shot_")) ? name.mid(5, 8) : QString();
+}
+
 // Copies the demo generator's all-holes pictures into train and validation folders with
-// their annotation files: the first ones for training, the next ones for validation.
+// their annotation files. The validation pictures come from the last shooting day and the
+// training pictures from the days before, so no day is seen in both.
 bool writeDemoSplits(const QString& work, int training, int validation, QString* error)
 {
+    constexpr int days = 5;
     demo::DemoOptions options;
     options.seed = 7;
-    options.days = 5;
+    options.days = days;
     options.perDay = 1;
     const int models = static_cast<int>(demo::demoTargetModelNames().size());
-    options.allHolesPerDay = (training + validation + 5 * models - 1) / (5 * models);
+    // Enough pictures for the training set on days - 1 days and the validation set on one.
+    const int perDay = std::max((training + days - 2) / (days - 1), validation);
+    options.allHolesPerDay = (perDay + models - 1) / models;
     const auto roots = demo::demoDatasetRoots(QDir(work).filePath(QStringLiteral("home")));
     const auto report = demo::generateDemoDatasets(options, roots, error);
     if (!report)
         return false;
+    QString lastDay;
+    for (const auto& picture : report->pictures)
+        if (picture.dataset == QLatin1String("allholes"))
+            lastDay = std::max(lastDay, shootingDay(picture.relativePath));
     QJsonArray entries[2];
-    int count = 0;
+    int counts[2] = {0, 0};
+    const int wanted[2] = {training, validation};
     for (const auto& picture : report->pictures) {
-        if (picture.dataset != QLatin1String("allholes") || count >= training + validation)
+        if (picture.dataset != QLatin1String("allholes"))
             continue;
-        const int split = count < training ? 0 : 1;
+        const int split = shootingDay(picture.relativePath) == lastDay ? 1 : 0;
+        if (counts[split] >= wanted[split])
+            continue;
         const QString folder = QDir(work).filePath(split == 0 ? QStringLiteral("train") : QStringLiteral("validation"));
         QDir().mkpath(folder);
         const QString name = QString(picture.relativePath).replace(u'/', u'_');
@@ -85,10 +104,10 @@ bool writeDemoSplits(const QString& work, int training, int validation, QString*
             });
         entries[split].append(
             QJsonObject{{QStringLiteral("image"), name}, {QStringLiteral("annotations"), annotations}});
-        ++count;
+        ++counts[split];
     }
-    if (count < training + validation) {
-        *error = QStringLiteral("the demo generator made only %1 all-holes pictures").arg(count);
+    if (counts[0] < training || counts[1] < validation) {
+        *error = QStringLiteral("the demo generator made only %1 + %2 all-holes pictures").arg(counts[0]).arg(counts[1]);
         return false;
     }
     for (int split = 0; split < 2; ++split) {
