@@ -749,63 +749,63 @@
     </message>
     <message>
       <source>Passes over the pictures: %lld</source>
-      <translation type="unfinished" />
+      <translation>Durchgänge über die Bilder: %lld</translation>
     </message>
     <message>
       <source>Detector engine</source>
-      <translation type="unfinished" />
+      <translation>Detektor-Engine</translation>
     </message>
     <message>
       <source>Create ML (current)</source>
-      <translation type="unfinished" />
+      <translation>Create ML (aktuell)</translation>
     </message>
     <message>
       <source>RT-DETR Float16 · Neural Engine</source>
-      <translation type="unfinished" />
+      <translation>RT-DETR Float16 · Neural Engine</translation>
     </message>
     <message>
       <source>RT-DETR Float32 · GPU</source>
-      <translation type="unfinished" />
+      <translation>RT-DETR Float32 · GPU</translation>
     </message>
     <message>
       <source>RT-DETR is a transformer detector fine-tuned outside Create ML by the trainer’s built-in RT-DETR tools. Float16 is faster and can use the Neural Engine; Float32 matches the trained model exactly but runs on the GPU. Both need macOS 14 or iOS 17 or later in ScorvaneLive. Training takes about 20–40 minutes.</source>
-      <translation type="unfinished" />
+      <translation>RT-DETR ist ein Transformer-Detektor, der außerhalb von Create ML mit den integrierten RT-DETR-Werkzeugen des Trainers verfeinert wird. Float16 ist schneller und kann die Neural Engine nutzen; Float32 entspricht exakt dem trainierten Modell, läuft aber auf der GPU. Beide benötigen in ScorvaneLive macOS 14 oder iOS 17 oder neuer. Das Training dauert etwa 20–40 Minuten.</translation>
     </message>
     <message>
       <source>Install RT-DETR Tools (about 1 GB)</source>
-      <translation type="unfinished" />
+      <translation>RT-DETR-Werkzeuge installieren (etwa 1 GB)</translation>
     </message>
     <message>
       <source>Open RT-DETR Folder</source>
-      <translation type="unfinished" />
+      <translation>RT-DETR-Ordner öffnen</translation>
     </message>
     <message>
       <source>Train on a Windows PC</source>
-      <translation type="unfinished" />
+      <translation>Auf einem Windows-PC trainieren</translation>
     </message>
     <message>
       <source>An NVIDIA graphics card trains RT-DETR several times faster. Export the dataset, train it in ScorvaneLive AI Trainer for Windows, then import the training here: this Mac converts it to Core ML and installs it.</source>
-      <translation type="unfinished" />
+      <translation>Eine NVIDIA-Grafikkarte trainiert RT-DETR um ein Vielfaches schneller. Exportiere den Datensatz, trainiere ihn in ScorvaneLive AI Trainer für Windows und importiere das Training dann hier: Dieser Mac konvertiert es in Core ML und installiert es.</translation>
     </message>
     <message>
       <source>Export Dataset for Windows…</source>
-      <translation type="unfinished" />
+      <translation>Datensatz für Windows exportieren…</translation>
     </message>
     <message>
       <source>Import Windows Training…</source>
-      <translation type="unfinished" />
+      <translation>Windows-Training importieren…</translation>
     </message>
     <message>
       <source>A one-time download of PyTorch, Hugging Face Transformers and coremltools into the trainer’s own folder. Needs Python 3.11, 3.12 or 3.13 (%@ or Homebrew). An Intel Mac needs Python 3.9 to 3.12 instead.</source>
-      <translation type="unfinished" />
+      <translation>Ein einmaliger Download von PyTorch, Hugging Face Transformers und coremltools in den eigenen Ordner des Trainers. Benötigt Python 3.11, 3.12 oder 3.13 (%@ oder Homebrew). Ein Intel-Mac benötigt stattdessen Python 3.9 bis 3.12.</translation>
     </message>
     <message>
       <source>RT-DETR tools installed</source>
-      <translation type="unfinished" />
+      <translation>RT-DETR-Werkzeuge installiert</translation>
     </message>
     <message>
       <source>RT-DETR tools not installed yet</source>
-      <translation type="unfinished" />
+      <translation>RT-DETR-Werkzeuge noch nicht installiert</translation>
     </message>
     <message>
       <source>Follow latest output</source>
@@ -813,7 +813,7 @@
     </message>
     <message>
       <source>Turn off to read earlier output without automatic scrolling.</source>
-      <translation type="unfinished" />
+      <translation>Schalte dies aus, um frühere Ausgaben ohne automatisches Scrollen zu lesen.</translation>
     </message>
     <message>
       <source>Training output will appear here when training starts.</source>

@@ -749,75 +749,75 @@
     </message>
     <message>
       <source>Passes over the pictures: %lld</source>
-      <translation type="unfinished" />
+      <translation>Pasadas sobre las imágenes: %lld</translation>
     </message>
     <message>
       <source>Detector engine</source>
-      <translation type="unfinished" />
+      <translation>Motor del detector</translation>
     </message>
     <message>
       <source>Create ML (current)</source>
-      <translation type="unfinished" />
+      <translation>Create ML (actual)</translation>
     </message>
     <message>
       <source>RT-DETR Float16 · Neural Engine</source>
-      <translation type="unfinished" />
+      <translation>RT-DETR Float16 · Neural Engine</translation>
     </message>
     <message>
       <source>RT-DETR Float32 · GPU</source>
-      <translation type="unfinished" />
+      <translation>RT-DETR Float32 · GPU</translation>
     </message>
     <message>
       <source>RT-DETR is a transformer detector fine-tuned outside Create ML by the trainer’s built-in RT-DETR tools. Float16 is faster and can use the Neural Engine; Float32 matches the trained model exactly but runs on the GPU. Both need macOS 14 or iOS 17 or later in ScorvaneLive. Training takes about 20–40 minutes.</source>
-      <translation type="unfinished" />
+      <translation>RT-DETR es un detector de tipo transformer que se ajusta fuera de Create ML con las herramientas RT-DETR integradas en el entrenador. Float16 es más rápido y puede usar el Neural Engine; Float32 coincide exactamente con el modelo entrenado, pero se ejecuta en la GPU. Ambos necesitan macOS 14 o iOS 17 o posterior en ScorvaneLive. El entrenamiento tarda unos 20–40 minutos.</translation>
     </message>
     <message>
       <source>Install RT-DETR Tools (about 1 GB)</source>
-      <translation type="unfinished" />
+      <translation>Instalar herramientas RT-DETR (aprox. 1 GB)</translation>
     </message>
     <message>
       <source>Open RT-DETR Folder</source>
-      <translation type="unfinished" />
+      <translation>Abrir carpeta RT-DETR</translation>
     </message>
     <message>
       <source>Train on a Windows PC</source>
-      <translation type="unfinished" />
+      <translation>Entrenar en un PC con Windows</translation>
     </message>
     <message>
       <source>An NVIDIA graphics card trains RT-DETR several times faster. Export the dataset, train it in ScorvaneLive AI Trainer for Windows, then import the training here: this Mac converts it to Core ML and installs it.</source>
-      <translation type="unfinished" />
+      <translation>Una tarjeta gráfica NVIDIA entrena RT-DETR varias veces más rápido. Exporta el conjunto de datos, entrénalo en ScorvaneLive AI Trainer para Windows y luego importa aquí el entrenamiento: este Mac lo convierte a Core ML y lo instala.</translation>
     </message>
     <message>
       <source>Export Dataset for Windows…</source>
-      <translation type="unfinished" />
+      <translation>Exportar conjunto de datos para Windows…</translation>
     </message>
     <message>
       <source>Import Windows Training…</source>
-      <translation type="unfinished" />
+      <translation>Importar entrenamiento de Windows…</translation>
     </message>
     <message>
       <source>A one-time download of PyTorch, Hugging Face Transformers and coremltools into the trainer’s own folder. Needs Python 3.11, 3.12 or 3.13 (%@ or Homebrew). An Intel Mac needs Python 3.9 to 3.12 instead.</source>
-      <translation type="unfinished" />
+      <translation>Una descarga única de PyTorch, Hugging Face Transformers y coremltools en la carpeta propia del entrenador. Necesita Python 3.11, 3.12 o 3.13 (%@ o Homebrew). Un Mac con Intel necesita en su lugar Python 3.9 a 3.12.</translation>
     </message>
     <message>
       <source>RT-DETR tools installed</source>
-      <translation type="unfinished" />
+      <translation>Herramientas RT-DETR instaladas</translation>
     </message>
     <message>
       <source>RT-DETR tools not installed yet</source>
-      <translation type="unfinished" />
+      <translation>Herramientas RT-DETR aún no instaladas</translation>
     </message>
     <message>
       <source>Follow latest output</source>
-      <translation type="unfinished" />
+      <translation>Seguir la salida más reciente</translation>
     </message>
     <message>
       <source>Turn off to read earlier output without automatic scrolling.</source>
-      <translation type="unfinished" />
+      <translation>Desactívalo para leer la salida anterior sin desplazamiento automático.</translation>
     </message>
     <message>
       <source>Training output will appear here when training starts.</source>
-      <translation type="unfinished" />
+      <translation>La salida del entrenamiento aparecerá aquí cuando empiece el entrenamiento.</translation>
     </message>
   </context>
 </TS>

@@ -49,7 +49,7 @@
     </message>
     <message>
       <source>Dataset is ready for Create ML training.</source>
-      <translation>Aineisto on valmis Create ML ‑opetukseen.</translation>
+      <translation>Aineisto on valmis Create ML -opetukseen.</translation>
     </message>
     <message>
       <source>Dataset scanned; more valid samples may be needed.</source>
@@ -141,7 +141,7 @@
     </message>
     <message>
       <source>ScorvaneLive on this Mac now uses it, and it is listed in ScorvaneLive's Core ML Model Library next to your other models: press Refresh Core ML Model there, then Use to switch between them. For iPhone or iPad, press ‘Show Model for iPhone/iPad’ and import the .mlpackage in ScorvaneLive. RT-DETR needs macOS 14 or iOS 17 or later.</source>
-      <translation>Tämän Macin ScorvaneLive käyttää sitä nyt, ja se näkyy ScorvaneLiven Core ML ‑mallikirjastossa muiden malliesi vieressä: paina siellä Päivitä Core ML ‑malli ja sitten Käytä vaihtaaksesi niiden välillä. iPhonea tai iPadia varten paina ”Näytä malli iPhonelle/iPadille” ja tuo .mlpackage ScorvaneLiveen. RT-DETR vaatii macOS 14:n tai iOS 17:n tai uudemman.</translation>
+      <translation>Tämän Macin ScorvaneLive käyttää sitä nyt, ja se näkyy ScorvaneLiven Core ML -mallikirjastossa muiden malliesi vieressä: paina siellä Päivitä Core ML -malli ja sitten Käytä vaihtaaksesi niiden välillä. iPhonea tai iPadia varten paina ”Näytä malli iPhonelle/iPadille” ja tuo .mlpackage ScorvaneLiveen. RT-DETR vaatii macOS 14:n tai iOS 17:n tai uudemman.</translation>
     </message>
     <message>
       <source>Training cancelled.</source>
@@ -217,7 +217,7 @@
     </message>
     <message>
       <source>Preparing the Apple Create ML training workflow…</source>
-      <translation>Valmistellaan Apple Create ML ‑opetuksen työnkulkua…</translation>
+      <translation>Valmistellaan Apple Create ML -opetuksen työnkulkua…</translation>
     </message>
     <message>
       <source>This kind of training is not available.</source>
@@ -289,7 +289,7 @@
     </message>
     <message>
       <source>ScorvaneLive on this Mac now uses the shot confirmer in Armed mode; the previous model was moved to the Backup folder. For iPhone or iPad, press ‘Show Model for iPhone/iPad’ to find BulletHoleConfirmer.mlmodel, then import it in ScorvaneLive. If ScorvaneLive is open, press ‘Refresh Core ML Model’.</source>
-      <translation>Tämän Macin ScorvaneLive käyttää nyt laukausvahvistinta Viritetty-tilassa; edellinen malli siirrettiin Backup-kansioon. iPhonea tai iPadia varten paina ”Näytä malli iPhonelle/iPadille” löytääksesi BulletHoleConfirmer.mlmodelin ja tuo se sitten ScorvaneLiveen. Jos ScorvaneLive on auki, paina ”Päivitä Core ML ‑malli”.</translation>
+      <translation>Tämän Macin ScorvaneLive käyttää nyt laukausvahvistinta Viritetty-tilassa; edellinen malli siirrettiin Backup-kansioon. iPhonea tai iPadia varten paina ”Näytä malli iPhonelle/iPadille” löytääksesi BulletHoleConfirmer.mlmodelin ja tuo se sitten ScorvaneLiveen. Jos ScorvaneLive on auki, paina ”Päivitä Core ML -malli”.</translation>
     </message>
     <message>
       <source>Dataset prepared.</source>
@@ -305,7 +305,7 @@
     </message>
     <message>
       <source>Saving and installing the Core ML model</source>
-      <translation>Tallennetaan ja asennetaan Core ML ‑mallia</translation>
+      <translation>Tallennetaan ja asennetaan Core ML -mallia</translation>
     </message>
     <message>
       <source>Preparing train/validation split</source>
@@ -313,7 +313,7 @@
     </message>
     <message>
       <source>[ScorvaneLive] Create ML training started (%@ iterations). It runs on this Mac’s GPU and Neural Engine.</source>
-      <translation>[ScorvaneLive] Create ML ‑opetus aloitettu (%@ iteraatiota). Se käyttää tämän Macin GPU:ta ja Neural Engineä.</translation>
+      <translation>[ScorvaneLive] Create ML -opetus aloitettu (%@ iteraatiota). Se käyttää tämän Macin GPU:ta ja Neural Engineä.</translation>
     </message>
     <message>
       <source>Model trained and installed successfully.</source>
@@ -321,7 +321,7 @@
     </message>
     <message>
       <source>Installed BulletHoleDetector.mlmodel for ScorvaneLive on this Mac. For iPhone or iPad, press ‘Show Model for iPhone/iPad’ and AirDrop it or save it to iCloud Drive, then import it in ScorvaneLive. If ScorvaneLive is open, press ‘Refresh Core ML Model’.</source>
-      <translation>BulletHoleDetector.mlmodel asennettiin ScorvaneLivelle tällä Macilla. iPhonea tai iPadia varten paina ”Näytä malli iPhonelle/iPadille” ja lähetä se AirDropilla tai tallenna iCloud Driveen, ja tuo se sitten ScorvaneLiveen. Jos ScorvaneLive on auki, paina ”Päivitä Core ML ‑malli”.</translation>
+      <translation>BulletHoleDetector.mlmodel asennettiin ScorvaneLivelle tällä Macilla. iPhonea tai iPadia varten paina ”Näytä malli iPhonelle/iPadille” ja lähetä se AirDropilla tai tallenna iCloud Driveen, ja tuo se sitten ScorvaneLiveen. Jos ScorvaneLive on auki, paina ”Päivitä Core ML -malli”.</translation>
     </message>
     <message>
       <source>“%@” could not be copied because an item with the same name already exists.</source>
@@ -429,7 +429,7 @@
     </message>
     <message>
       <source>Converting to Core ML</source>
-      <translation>Muunnetaan Core ML ‑muotoon</translation>
+      <translation>Muunnetaan Core ML -muotoon</translation>
     </message>
     <message>
       <source>Packing the ZIP file</source>
@@ -549,7 +549,7 @@
     </message>
     <message>
       <source>Any previous model is moved to the Backup folder. Every trained model is also added to ScorvaneLive’s Core ML Model Library, so you can switch between Create ML and RT-DETR models there with Use. If ScorvaneLive is already open, press Refresh Core ML Model.</source>
-      <translation>Aiempi malli siirretään Backup-kansioon. Jokainen opetettu malli lisätään myös ScorvaneLiven Core ML ‑mallikirjastoon, jossa voit vaihtaa Create ML- ja RT-DETR-mallien välillä painamalla Käytä. Jos ScorvaneLive on jo auki, paina Päivitä Core ML ‑malli.</translation>
+      <translation>Aiempi malli siirretään Backup-kansioon. Jokainen opetettu malli lisätään myös ScorvaneLiven Core ML -mallikirjastoon, jossa voit vaihtaa Create ML- ja RT-DETR-mallien välillä painamalla Käytä. Jos ScorvaneLive on jo auki, paina Päivitä Core ML -malli.</translation>
     </message>
     <message>
       <source>For iPhone or iPad: press Show Model for iPhone/iPad, then AirDrop the file or save it to iCloud Drive and import it in ScorvaneLive’s Model Library.</source>
@@ -689,7 +689,7 @@
     </message>
     <message>
       <source>The RT-DETR kit copies the dataset with the same split by shooting day, fine-tunes RT-DETR on this Mac’s GPU, converts it to Core ML and checks it against the original. The trainer then installs it for ScorvaneLive. Pictures without holes are kept as examples of what is not a hole.</source>
-      <translation>RT-DETR-paketti kopioi aineiston samalla ampumapäiväkohtaisella jaolla, hienosäätää RT-DETR:n tämän Macin GPU:lla, muuntaa sen Core ML ‑muotoon ja vertaa sitä alkuperäiseen. Sen jälkeen valmentaja asentaa sen ScorvaneLivelle. Kuvat ilman reikiä säilytetään esimerkkeinä siitä, mikä ei ole reikä.</translation>
+      <translation>RT-DETR-paketti kopioi aineiston samalla ampumapäiväkohtaisella jaolla, hienosäätää RT-DETR:n tämän Macin GPU:lla, muuntaa sen Core ML -muotoon ja vertaa sitä alkuperäiseen. Sen jälkeen valmentaja asentaa sen ScorvaneLivelle. Kuvat ilman reikiä säilytetään esimerkkeinä siitä, mikä ei ole reikä.</translation>
     </message>
     <message>
       <source>The trainer builds a train/validation split by shooting day, converts the boxes to Create ML’s format, fine-tunes Apple’s object detector, and installs the model for ScorvaneLive. Images without holes are left out, because Create ML needs at least one box per image.</source>
@@ -717,7 +717,7 @@
     </message>
     <message>
       <source>Create ML progress</source>
-      <translation>Create ML ‑edistyminen</translation>
+      <translation>Create ML -edistyminen</translation>
     </message>
     <message>
       <source>Convert Last RT-DETR Training</source>
@@ -737,7 +737,7 @@
     </message>
     <message>
       <source>The RT-DETR model design, its starting weights and part of the trainer’s RT-DETR tools are under the Apache License 2.0. A model trained with RT-DETR carries that licence in its details. The notes and the licence below are in English.</source>
-      <translation>RT-DETR-mallin rakenne, sen lähtöpainot ja osa valmentajan RT-DETR-työkaluista ovat Apache License 2.0 ‑lisenssin alaisia. RT-DETR:llä opetetun mallin tiedoissa mainitaan tämä lisenssi. Alla olevat tiedot ja lisenssi ovat englanniksi.</translation>
+      <translation>RT-DETR-mallin rakenne, sen lähtöpainot ja osa valmentajan RT-DETR-työkaluista ovat Apache License 2.0 -lisenssin alaisia. RT-DETR:llä opetetun mallin tiedoissa mainitaan tämä lisenssi. Alla olevat tiedot ja lisenssi ovat englanniksi.</translation>
     </message>
     <message>
       <source>Close</source>
@@ -749,75 +749,75 @@
     </message>
     <message>
       <source>Passes over the pictures: %lld</source>
-      <translation type="unfinished" />
+      <translation>Kierroksia kuvien yli: %lld</translation>
     </message>
     <message>
       <source>Detector engine</source>
-      <translation type="unfinished" />
+      <translation>Tunnistimen moottori</translation>
     </message>
     <message>
       <source>Create ML (current)</source>
-      <translation type="unfinished" />
+      <translation>Create ML (nykyinen)</translation>
     </message>
     <message>
       <source>RT-DETR Float16 · Neural Engine</source>
-      <translation type="unfinished" />
+      <translation>RT-DETR Float16 · Neural Engine</translation>
     </message>
     <message>
       <source>RT-DETR Float32 · GPU</source>
-      <translation type="unfinished" />
+      <translation>RT-DETR Float32 · GPU</translation>
     </message>
     <message>
       <source>RT-DETR is a transformer detector fine-tuned outside Create ML by the trainer’s built-in RT-DETR tools. Float16 is faster and can use the Neural Engine; Float32 matches the trained model exactly but runs on the GPU. Both need macOS 14 or iOS 17 or later in ScorvaneLive. Training takes about 20–40 minutes.</source>
-      <translation type="unfinished" />
+      <translation>RT-DETR on transformer-tunnistin, jota valmentajan sisäänrakennetut RT-DETR-työkalut hienosäätävät Create ML:n ulkopuolella. Float16 on nopeampi ja voi käyttää Neural Engineä; Float32 vastaa täsmälleen opetettua mallia mutta toimii GPU:lla. Molemmat vaativat ScorvaneLivessä macOS 14:n tai iOS 17:n tai uudemman. Opetus kestää noin 20–40 minuuttia.</translation>
     </message>
     <message>
       <source>Install RT-DETR Tools (about 1 GB)</source>
-      <translation type="unfinished" />
+      <translation>Asenna RT-DETR-työkalut (noin 1 Gt)</translation>
     </message>
     <message>
       <source>Open RT-DETR Folder</source>
-      <translation type="unfinished" />
+      <translation>Avaa RT-DETR-kansio</translation>
     </message>
     <message>
       <source>Train on a Windows PC</source>
-      <translation type="unfinished" />
+      <translation>Opeta Windows-tietokoneella</translation>
     </message>
     <message>
       <source>An NVIDIA graphics card trains RT-DETR several times faster. Export the dataset, train it in ScorvaneLive AI Trainer for Windows, then import the training here: this Mac converts it to Core ML and installs it.</source>
-      <translation type="unfinished" />
+      <translation>NVIDIA-näytönohjain opettaa RT-DETR:n monta kertaa nopeammin. Vie aineisto, opeta se ScorvaneLive AI Trainer for Windowsissa ja tuo opetus sitten tänne: tämä Mac muuntaa sen Core ML -muotoon ja asentaa sen.</translation>
     </message>
     <message>
       <source>Export Dataset for Windows…</source>
-      <translation type="unfinished" />
+      <translation>Vie aineisto Windowsiin…</translation>
     </message>
     <message>
       <source>Import Windows Training…</source>
-      <translation type="unfinished" />
+      <translation>Tuo Windows-opetus…</translation>
     </message>
     <message>
       <source>A one-time download of PyTorch, Hugging Face Transformers and coremltools into the trainer’s own folder. Needs Python 3.11, 3.12 or 3.13 (%@ or Homebrew). An Intel Mac needs Python 3.9 to 3.12 instead.</source>
-      <translation type="unfinished" />
+      <translation>Kertaluonteinen lataus: PyTorch, Hugging Face Transformers ja coremltools valmentajan omaan kansioon. Vaatii Pythonin 3.11, 3.12 tai 3.13 (%@ tai Homebrew). Intel-Mac tarvitsee sen sijaan Pythonin 3.9–3.12.</translation>
     </message>
     <message>
       <source>RT-DETR tools installed</source>
-      <translation type="unfinished" />
+      <translation>RT-DETR-työkalut asennettu</translation>
     </message>
     <message>
       <source>RT-DETR tools not installed yet</source>
-      <translation type="unfinished" />
+      <translation>RT-DETR-työkaluja ei ole vielä asennettu</translation>
     </message>
     <message>
       <source>Follow latest output</source>
-      <translation type="unfinished" />
+      <translation>Seuraa uusinta tulostetta</translation>
     </message>
     <message>
       <source>Turn off to read earlier output without automatic scrolling.</source>
-      <translation type="unfinished" />
+      <translation>Poista käytöstä, jos haluat lukea aiempaa tulostetta ilman automaattista vieritystä.</translation>
     </message>
     <message>
       <source>Training output will appear here when training starts.</source>
-      <translation type="unfinished" />
+      <translation>Opetuksen tuloste näkyy tässä, kun opetus alkaa.</translation>
     </message>
   </context>
 </TS>

@@ -749,75 +749,75 @@
     </message>
     <message>
       <source>Passes over the pictures: %lld</source>
-      <translation type="unfinished" />
+      <translation>Passes sur les images : %lld</translation>
     </message>
     <message>
       <source>Detector engine</source>
-      <translation type="unfinished" />
+      <translation>Moteur du détecteur</translation>
     </message>
     <message>
       <source>Create ML (current)</source>
-      <translation type="unfinished" />
+      <translation>Create ML (actuel)</translation>
     </message>
     <message>
       <source>RT-DETR Float16 · Neural Engine</source>
-      <translation type="unfinished" />
+      <translation>RT-DETR Float16 · Neural Engine</translation>
     </message>
     <message>
       <source>RT-DETR Float32 · GPU</source>
-      <translation type="unfinished" />
+      <translation>RT-DETR Float32 · GPU</translation>
     </message>
     <message>
       <source>RT-DETR is a transformer detector fine-tuned outside Create ML by the trainer’s built-in RT-DETR tools. Float16 is faster and can use the Neural Engine; Float32 matches the trained model exactly but runs on the GPU. Both need macOS 14 or iOS 17 or later in ScorvaneLive. Training takes about 20–40 minutes.</source>
-      <translation type="unfinished" />
+      <translation>RT-DETR est un détecteur à transformeur affiné en dehors de Create ML par les outils RT-DETR intégrés à l’entraîneur. Float16 est plus rapide et peut utiliser le Neural Engine ; Float32 correspond exactement au modèle entraîné mais s’exécute sur le GPU. Les deux nécessitent macOS 14 ou iOS 17 ou une version ultérieure dans ScorvaneLive. L’entraînement dure environ 20–40 minutes.</translation>
     </message>
     <message>
       <source>Install RT-DETR Tools (about 1 GB)</source>
-      <translation type="unfinished" />
+      <translation>Installer les outils RT-DETR (environ 1 Go)</translation>
     </message>
     <message>
       <source>Open RT-DETR Folder</source>
-      <translation type="unfinished" />
+      <translation>Ouvrir le dossier RT-DETR</translation>
     </message>
     <message>
       <source>Train on a Windows PC</source>
-      <translation type="unfinished" />
+      <translation>Entraîner sur un PC Windows</translation>
     </message>
     <message>
       <source>An NVIDIA graphics card trains RT-DETR several times faster. Export the dataset, train it in ScorvaneLive AI Trainer for Windows, then import the training here: this Mac converts it to Core ML and installs it.</source>
-      <translation type="unfinished" />
+      <translation>Une carte graphique NVIDIA entraîne RT-DETR plusieurs fois plus vite. Exportez le jeu de données, entraînez-le dans ScorvaneLive AI Trainer pour Windows, puis importez l’entraînement ici : ce Mac le convertit en Core ML et l’installe.</translation>
     </message>
     <message>
       <source>Export Dataset for Windows…</source>
-      <translation type="unfinished" />
+      <translation>Exporter le jeu de données pour Windows…</translation>
     </message>
     <message>
       <source>Import Windows Training…</source>
-      <translation type="unfinished" />
+      <translation>Importer un entraînement Windows…</translation>
     </message>
     <message>
       <source>A one-time download of PyTorch, Hugging Face Transformers and coremltools into the trainer’s own folder. Needs Python 3.11, 3.12 or 3.13 (%@ or Homebrew). An Intel Mac needs Python 3.9 to 3.12 instead.</source>
-      <translation type="unfinished" />
+      <translation>Un téléchargement unique de PyTorch, Hugging Face Transformers et coremltools dans le dossier propre de l’entraîneur. Nécessite Python 3.11, 3.12 ou 3.13 (%@ ou Homebrew). Un Mac Intel nécessite plutôt Python 3.9 à 3.12.</translation>
     </message>
     <message>
       <source>RT-DETR tools installed</source>
-      <translation type="unfinished" />
+      <translation>Outils RT-DETR installés</translation>
     </message>
     <message>
       <source>RT-DETR tools not installed yet</source>
-      <translation type="unfinished" />
+      <translation>Outils RT-DETR pas encore installés</translation>
     </message>
     <message>
       <source>Follow latest output</source>
-      <translation type="unfinished" />
+      <translation>Suivre la dernière sortie</translation>
     </message>
     <message>
       <source>Turn off to read earlier output without automatic scrolling.</source>
-      <translation type="unfinished" />
+      <translation>Désactivez pour lire la sortie précédente sans défilement automatique.</translation>
     </message>
     <message>
       <source>Training output will appear here when training starts.</source>
-      <translation type="unfinished" />
+      <translation>La sortie de l’entraînement apparaîtra ici au démarrage de l’entraînement.</translation>
     </message>
   </context>
 </TS>

@@ -749,75 +749,75 @@
     </message>
     <message>
       <source>Passes over the pictures: %lld</source>
-      <translation type="unfinished" />
+      <translation>Passate sulle immagini: %lld</translation>
     </message>
     <message>
       <source>Detector engine</source>
-      <translation type="unfinished" />
+      <translation>Motore del rilevatore</translation>
     </message>
     <message>
       <source>Create ML (current)</source>
-      <translation type="unfinished" />
+      <translation>Create ML (attuale)</translation>
     </message>
     <message>
       <source>RT-DETR Float16 · Neural Engine</source>
-      <translation type="unfinished" />
+      <translation>RT-DETR Float16 · Neural Engine</translation>
     </message>
     <message>
       <source>RT-DETR Float32 · GPU</source>
-      <translation type="unfinished" />
+      <translation>RT-DETR Float32 · GPU</translation>
     </message>
     <message>
       <source>RT-DETR is a transformer detector fine-tuned outside Create ML by the trainer’s built-in RT-DETR tools. Float16 is faster and can use the Neural Engine; Float32 matches the trained model exactly but runs on the GPU. Both need macOS 14 or iOS 17 or later in ScorvaneLive. Training takes about 20–40 minutes.</source>
-      <translation type="unfinished" />
+      <translation>RT-DETR è un rilevatore transformer perfezionato al di fuori di Create ML dagli strumenti RT-DETR integrati nel trainer. Float16 è più veloce e può usare il Neural Engine; Float32 corrisponde esattamente al modello addestrato ma viene eseguito sulla GPU. Entrambi richiedono macOS 14 o iOS 17 o versioni successive in ScorvaneLive. L’addestramento richiede circa 20–40 minuti.</translation>
     </message>
     <message>
       <source>Install RT-DETR Tools (about 1 GB)</source>
-      <translation type="unfinished" />
+      <translation>Installa strumenti RT-DETR (circa 1 GB)</translation>
     </message>
     <message>
       <source>Open RT-DETR Folder</source>
-      <translation type="unfinished" />
+      <translation>Apri cartella RT-DETR</translation>
     </message>
     <message>
       <source>Train on a Windows PC</source>
-      <translation type="unfinished" />
+      <translation>Addestra su un PC Windows</translation>
     </message>
     <message>
       <source>An NVIDIA graphics card trains RT-DETR several times faster. Export the dataset, train it in ScorvaneLive AI Trainer for Windows, then import the training here: this Mac converts it to Core ML and installs it.</source>
-      <translation type="unfinished" />
+      <translation>Una scheda grafica NVIDIA addestra RT-DETR molte volte più velocemente. Esporta il dataset, addestralo in ScorvaneLive AI Trainer per Windows, poi importa qui l’addestramento: questo Mac lo converte in Core ML e lo installa.</translation>
     </message>
     <message>
       <source>Export Dataset for Windows…</source>
-      <translation type="unfinished" />
+      <translation>Esporta dataset per Windows…</translation>
     </message>
     <message>
       <source>Import Windows Training…</source>
-      <translation type="unfinished" />
+      <translation>Importa addestramento Windows…</translation>
     </message>
     <message>
       <source>A one-time download of PyTorch, Hugging Face Transformers and coremltools into the trainer’s own folder. Needs Python 3.11, 3.12 or 3.13 (%@ or Homebrew). An Intel Mac needs Python 3.9 to 3.12 instead.</source>
-      <translation type="unfinished" />
+      <translation>Un download una tantum di PyTorch, Hugging Face Transformers e coremltools nella cartella del trainer. Richiede Python 3.11, 3.12 o 3.13 (%@ o Homebrew). Un Mac Intel richiede invece Python da 3.9 a 3.12.</translation>
     </message>
     <message>
       <source>RT-DETR tools installed</source>
-      <translation type="unfinished" />
+      <translation>Strumenti RT-DETR installati</translation>
     </message>
     <message>
       <source>RT-DETR tools not installed yet</source>
-      <translation type="unfinished" />
+      <translation>Strumenti RT-DETR non ancora installati</translation>
     </message>
     <message>
       <source>Follow latest output</source>
-      <translation type="unfinished" />
+      <translation>Segui l’output più recente</translation>
     </message>
     <message>
       <source>Turn off to read earlier output without automatic scrolling.</source>
-      <translation type="unfinished" />
+      <translation>Disattiva per leggere l’output precedente senza scorrimento automatico.</translation>
     </message>
     <message>
       <source>Training output will appear here when training starts.</source>
-      <translation type="unfinished" />
+      <translation>L’output dell’addestramento apparirà qui quando l’addestramento inizia.</translation>
     </message>
   </context>
 </TS>

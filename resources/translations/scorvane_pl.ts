@@ -749,75 +749,75 @@
     </message>
     <message>
       <source>Passes over the pictures: %lld</source>
-      <translation type="unfinished" />
+      <translation>Przebiegi po obrazach: %lld</translation>
     </message>
     <message>
       <source>Detector engine</source>
-      <translation type="unfinished" />
+      <translation>Silnik detektora</translation>
     </message>
     <message>
       <source>Create ML (current)</source>
-      <translation type="unfinished" />
+      <translation>Create ML (bieżący)</translation>
     </message>
     <message>
       <source>RT-DETR Float16 · Neural Engine</source>
-      <translation type="unfinished" />
+      <translation>RT-DETR Float16 · Neural Engine</translation>
     </message>
     <message>
       <source>RT-DETR Float32 · GPU</source>
-      <translation type="unfinished" />
+      <translation>RT-DETR Float32 · GPU</translation>
     </message>
     <message>
       <source>RT-DETR is a transformer detector fine-tuned outside Create ML by the trainer’s built-in RT-DETR tools. Float16 is faster and can use the Neural Engine; Float32 matches the trained model exactly but runs on the GPU. Both need macOS 14 or iOS 17 or later in ScorvaneLive. Training takes about 20–40 minutes.</source>
-      <translation type="unfinished" />
+      <translation>RT-DETR to detektor typu transformer dostrajany poza Create ML przez wbudowane narzędzia RT-DETR trenera. Float16 jest szybszy i może korzystać z Neural Engine; Float32 dokładnie odpowiada wytrenowanemu modelowi, ale działa na GPU. Oba wymagają w ScorvaneLive systemu macOS 14 lub iOS 17 albo nowszego. Trening trwa około 20–40 minut.</translation>
     </message>
     <message>
       <source>Install RT-DETR Tools (about 1 GB)</source>
-      <translation type="unfinished" />
+      <translation>Zainstaluj narzędzia RT-DETR (ok. 1 GB)</translation>
     </message>
     <message>
       <source>Open RT-DETR Folder</source>
-      <translation type="unfinished" />
+      <translation>Otwórz folder RT-DETR</translation>
     </message>
     <message>
       <source>Train on a Windows PC</source>
-      <translation type="unfinished" />
+      <translation>Trenuj na komputerze z Windows</translation>
     </message>
     <message>
       <source>An NVIDIA graphics card trains RT-DETR several times faster. Export the dataset, train it in ScorvaneLive AI Trainer for Windows, then import the training here: this Mac converts it to Core ML and installs it.</source>
-      <translation type="unfinished" />
+      <translation>Karta graficzna NVIDIA trenuje RT-DETR kilka razy szybciej. Wyeksportuj zbiór danych, wytrenuj go w ScorvaneLive AI Trainer dla Windows, a potem zaimportuj trening tutaj: ten Mac skonwertuje go do Core ML i zainstaluje.</translation>
     </message>
     <message>
       <source>Export Dataset for Windows…</source>
-      <translation type="unfinished" />
+      <translation>Eksportuj zbiór danych dla Windows…</translation>
     </message>
     <message>
       <source>Import Windows Training…</source>
-      <translation type="unfinished" />
+      <translation>Importuj trening z Windows…</translation>
     </message>
     <message>
       <source>A one-time download of PyTorch, Hugging Face Transformers and coremltools into the trainer’s own folder. Needs Python 3.11, 3.12 or 3.13 (%@ or Homebrew). An Intel Mac needs Python 3.9 to 3.12 instead.</source>
-      <translation type="unfinished" />
+      <translation>Jednorazowe pobranie PyTorch, Hugging Face Transformers i coremltools do własnego folderu trenera. Wymaga Pythona 3.11, 3.12 lub 3.13 (%@ lub Homebrew). Mac z procesorem Intel wymaga zamiast tego Pythona od 3.9 do 3.12.</translation>
     </message>
     <message>
       <source>RT-DETR tools installed</source>
-      <translation type="unfinished" />
+      <translation>Narzędzia RT-DETR zainstalowane</translation>
     </message>
     <message>
       <source>RT-DETR tools not installed yet</source>
-      <translation type="unfinished" />
+      <translation>Narzędzia RT-DETR nie są jeszcze zainstalowane</translation>
     </message>
     <message>
       <source>Follow latest output</source>
-      <translation type="unfinished" />
+      <translation>Śledź najnowsze wyjście</translation>
     </message>
     <message>
       <source>Turn off to read earlier output without automatic scrolling.</source>
-      <translation type="unfinished" />
+      <translation>Wyłącz, aby czytać wcześniejsze wyjście bez automatycznego przewijania.</translation>
     </message>
     <message>
       <source>Training output will appear here when training starts.</source>
-      <translation type="unfinished" />
+      <translation>Wyjście treningu pojawi się tutaj po rozpoczęciu treningu.</translation>
     </message>
   </context>
 </TS>

@@ -749,75 +749,75 @@
     </message>
     <message>
       <source>Passes over the pictures: %lld</source>
-      <translation type="unfinished" />
+      <translation>Passadas pelas imagens: %lld</translation>
     </message>
     <message>
       <source>Detector engine</source>
-      <translation type="unfinished" />
+      <translation>Mecanismo do detector</translation>
     </message>
     <message>
       <source>Create ML (current)</source>
-      <translation type="unfinished" />
+      <translation>Create ML (atual)</translation>
     </message>
     <message>
       <source>RT-DETR Float16 · Neural Engine</source>
-      <translation type="unfinished" />
+      <translation>RT-DETR Float16 · Neural Engine</translation>
     </message>
     <message>
       <source>RT-DETR Float32 · GPU</source>
-      <translation type="unfinished" />
+      <translation>RT-DETR Float32 · GPU</translation>
     </message>
     <message>
       <source>RT-DETR is a transformer detector fine-tuned outside Create ML by the trainer’s built-in RT-DETR tools. Float16 is faster and can use the Neural Engine; Float32 matches the trained model exactly but runs on the GPU. Both need macOS 14 or iOS 17 or later in ScorvaneLive. Training takes about 20–40 minutes.</source>
-      <translation type="unfinished" />
+      <translation>O RT-DETR é um detector transformer ajustado fora do Create ML pelas ferramentas RT-DETR integradas ao treinador. O Float16 é mais rápido e pode usar o Neural Engine; o Float32 corresponde exatamente ao modelo treinado, mas roda na GPU. Ambos exigem macOS 14 ou iOS 17 ou posterior no ScorvaneLive. O treinamento leva cerca de 20–40 minutos.</translation>
     </message>
     <message>
       <source>Install RT-DETR Tools (about 1 GB)</source>
-      <translation type="unfinished" />
+      <translation>Instalar ferramentas RT-DETR (cerca de 1 GB)</translation>
     </message>
     <message>
       <source>Open RT-DETR Folder</source>
-      <translation type="unfinished" />
+      <translation>Abrir pasta RT-DETR</translation>
     </message>
     <message>
       <source>Train on a Windows PC</source>
-      <translation type="unfinished" />
+      <translation>Treinar em um PC com Windows</translation>
     </message>
     <message>
       <source>An NVIDIA graphics card trains RT-DETR several times faster. Export the dataset, train it in ScorvaneLive AI Trainer for Windows, then import the training here: this Mac converts it to Core ML and installs it.</source>
-      <translation type="unfinished" />
+      <translation>Uma placa de vídeo NVIDIA treina o RT-DETR várias vezes mais rápido. Exporte o conjunto de dados, treine-o no ScorvaneLive AI Trainer para Windows e depois importe o treinamento aqui: este Mac o converte para Core ML e o instala.</translation>
     </message>
     <message>
       <source>Export Dataset for Windows…</source>
-      <translation type="unfinished" />
+      <translation>Exportar conjunto de dados para Windows…</translation>
     </message>
     <message>
       <source>Import Windows Training…</source>
-      <translation type="unfinished" />
+      <translation>Importar treinamento do Windows…</translation>
     </message>
     <message>
       <source>A one-time download of PyTorch, Hugging Face Transformers and coremltools into the trainer’s own folder. Needs Python 3.11, 3.12 or 3.13 (%@ or Homebrew). An Intel Mac needs Python 3.9 to 3.12 instead.</source>
-      <translation type="unfinished" />
+      <translation>Um download único de PyTorch, Hugging Face Transformers e coremltools para a pasta do próprio treinador. Requer Python 3.11, 3.12 ou 3.13 (%@ ou Homebrew). Um Mac Intel precisa de Python 3.9 a 3.12.</translation>
     </message>
     <message>
       <source>RT-DETR tools installed</source>
-      <translation type="unfinished" />
+      <translation>Ferramentas RT-DETR instaladas</translation>
     </message>
     <message>
       <source>RT-DETR tools not installed yet</source>
-      <translation type="unfinished" />
+      <translation>Ferramentas RT-DETR ainda não instaladas</translation>
     </message>
     <message>
       <source>Follow latest output</source>
-      <translation type="unfinished" />
+      <translation>Acompanhar a saída mais recente</translation>
     </message>
     <message>
       <source>Turn off to read earlier output without automatic scrolling.</source>
-      <translation type="unfinished" />
+      <translation>Desative para ler a saída anterior sem rolagem automática.</translation>
     </message>
     <message>
       <source>Training output will appear here when training starts.</source>
-      <translation type="unfinished" />
+      <translation>A saída do treinamento aparecerá aqui quando o treinamento começar.</translation>
     </message>
   </context>
 </TS>

@@ -62,8 +62,10 @@ public:
         std::vector<Convolution> layers;
     };
 
+    // Suppression thresholds. Holes in a group often overlap a neighbour's box by a third or
+    // more, so only boxes overlapping by more than half are taken for the same object.
     struct Thresholds {
-        double iou = 0.3;
+        double iou = 0.5;
         double confidence = 0.5;
     };
 

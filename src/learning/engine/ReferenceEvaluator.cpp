@@ -272,6 +272,76 @@ torch::Tensor runLayer(const NeuralNetworkLayer& layer, const std::vector<torch:
     }
 }
 
+using Blobs = std::unordered_map<std::string, torch::Tensor>;
+
+// The blobs a network computes for one picture: the picture scaled to the image input, the
+// preprocessing scaler, then every layer in order. Classifier and plain networks share this.
+template <class Network>
+Blobs runNetwork(const coreml::ModelDescription& description, const Network& network, const QImage& picture)
+{
+    if (description.input_size() != 1 || !description.input(0).type().has_imagetype())
+        unsupported("The network must have exactly one image input.");
+    const auto& input = description.input(0);
+    const auto& imageType = input.type().imagetype();
+    if (imageType.colorspace() != coreml::ImageFeatureType::RGB)
+        unsupported("Only RGB image inputs are supported by the reference evaluator.");
+
+    const int width = static_cast<int>(imageType.width());
+    const int height = static_cast<int>(imageType.height());
+    QImage image = picture;
+    if (image.width() != width || image.height() != height)
+        image = image.scaled(width, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    image = image.convertToFormat(QImage::Format_RGB888);
+    auto pixels = torch::empty({1, 3, height, width}, torch::kFloat);
+    auto access = pixels.accessor<float, 4>();
+    for (int y = 0; y < height; ++y) {
+        const uchar* row = image.constScanLine(y);
+        for (int x = 0; x < width; ++x)
+            for (int c = 0; c < 3; ++c)
+                access[0][c][y][x] = row[3 * x + c];
+    }
+    for (const auto& step : network.preprocessing()) {
+        if (step.featurename() != input.name() || !step.has_scaler())
+            unsupported("Only an image scaler is supported as preprocessing.");
+        const auto& scaler = step.scaler();
+        const auto biases = torch::tensor({scaler.redbias(), scaler.greenbias(), scaler.bluebias()}).view({1, 3, 1, 1});
+        pixels = pixels * scaler.channelscale() + biases;
+    }
+
+    Blobs blobs;
+    blobs[input.name()] = pixels;
+    for (const auto& layer : network.layers()) {
+        if (layer.output_size() != 1)
+            unsupported("The layer “" + layer.name() + "” must have exactly one output.");
+        if (blobs.count(layer.output(0)) != 0)
+            unsupported("The blob “" + layer.output(0) + "” is produced twice.");
+        if (layer.layer_case() == NeuralNetworkLayer::kLoadConstant) {
+            const auto& params = layer.loadconstant();
+            if (params.shape_size() != 3 || !layer.input().empty())
+                unsupported("A constant layer needs a [C, H, W] shape and no inputs.");
+            const std::vector<std::int64_t> shape{1, static_cast<std::int64_t>(params.shape(0)),
+                                                  static_cast<std::int64_t>(params.shape(1)),
+                                                  static_cast<std::int64_t>(params.shape(2))};
+            const auto values = weightsOf(params.data());
+            if (values.numel() != shape[1] * shape[2] * shape[3])
+                unsupported("A constant layer has the wrong number of values.");
+            blobs[layer.output(0)] = values.view(shape);
+            continue;
+        }
+        std::vector<torch::Tensor> inputs;
+        for (const auto& name : layer.input()) {
+            const auto found = blobs.find(name);
+            if (found == blobs.end())
+                unsupported("The layer “" + layer.name() + "” reads the unknown blob “" + name + "”.");
+            inputs.push_back(found->second);
+        }
+        if (inputs.empty())
+            unsupported("The layer “" + layer.name() + "” has no inputs.");
+        blobs[layer.output(0)] = runLayer(layer, inputs);
+    }
+    return blobs;
+}
+
 } // namespace
 
 std::map<std::string, double> evaluateClassifier(const coreml::Model& model, const QImage& picture)
@@ -279,56 +349,9 @@ std::map<std::string, double> evaluateClassifier(const coreml::Model& model, con
     if (!model.has_neuralnetworkclassifier())
         unsupported("The model is not a neural-network classifier.");
     const auto& network = model.neuralnetworkclassifier();
-    const auto& description = model.description();
-    if (description.input_size() != 1 || !description.input(0).type().has_imagetype())
-        unsupported("The classifier must have exactly one image input.");
-    const auto& input = description.input(0);
-    const auto& imageType = input.type().imagetype();
-    if (imageType.colorspace() != coreml::ImageFeatureType::RGB)
-        unsupported("Only RGB image inputs are supported by the reference evaluator.");
-
     try {
         torch::NoGradGuard noGrad;
-        const int width = static_cast<int>(imageType.width());
-        const int height = static_cast<int>(imageType.height());
-        QImage image = picture;
-        if (image.width() != width || image.height() != height)
-            image = image.scaled(width, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        image = image.convertToFormat(QImage::Format_RGB888);
-        auto pixels = torch::empty({1, 3, height, width}, torch::kFloat);
-        auto access = pixels.accessor<float, 4>();
-        for (int y = 0; y < height; ++y) {
-            const uchar* row = image.constScanLine(y);
-            for (int x = 0; x < width; ++x)
-                for (int c = 0; c < 3; ++c)
-                    access[0][c][y][x] = row[3 * x + c];
-        }
-        for (const auto& step : network.preprocessing()) {
-            if (step.featurename() != input.name() || !step.has_scaler())
-                unsupported("Only an image scaler is supported as preprocessing.");
-            const auto& scaler = step.scaler();
-            const auto biases =
-                torch::tensor({scaler.redbias(), scaler.greenbias(), scaler.bluebias()}).view({1, 3, 1, 1});
-            pixels = pixels * scaler.channelscale() + biases;
-        }
-
-        std::unordered_map<std::string, torch::Tensor> blobs;
-        blobs[input.name()] = pixels;
-        for (const auto& layer : network.layers()) {
-            std::vector<torch::Tensor> inputs;
-            for (const auto& name : layer.input()) {
-                const auto found = blobs.find(name);
-                if (found == blobs.end())
-                    unsupported("The layer “" + layer.name() + "” reads the unknown blob “" + name + "”.");
-                inputs.push_back(found->second);
-            }
-            if (inputs.empty() || layer.output_size() != 1)
-                unsupported("The layer “" + layer.name() + "” must have inputs and exactly one output.");
-            if (blobs.count(layer.output(0)) != 0)
-                unsupported("The blob “" + layer.output(0) + "” is produced twice.");
-            blobs[layer.output(0)] = runLayer(layer, inputs);
-        }
-
+        const Blobs blobs = runNetwork(model.description(), network, picture);
         const auto found = blobs.find(network.labelprobabilitylayername());
         if (found == blobs.end())
             unsupported("The classifier's probability blob is never produced.");
@@ -350,74 +373,11 @@ std::map<std::string, std::vector<double>> evaluateNeuralNetwork(const coreml::M
 {
     if (!model.has_neuralnetwork())
         unsupported("The model is not a neural network.");
-    const auto& network = model.neuralnetwork();
-    const auto& description = model.description();
-    if (description.input_size() != 1 || !description.input(0).type().has_imagetype())
-        unsupported("The network must have exactly one image input.");
-    const auto& input = description.input(0);
-    const auto& imageType = input.type().imagetype();
-    if (imageType.colorspace() != coreml::ImageFeatureType::RGB)
-        unsupported("Only RGB image inputs are supported by the reference evaluator.");
-
     try {
         torch::NoGradGuard noGrad;
-        const int width = static_cast<int>(imageType.width());
-        const int height = static_cast<int>(imageType.height());
-        QImage image = picture;
-        if (image.width() != width || image.height() != height)
-            image = image.scaled(width, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        image = image.convertToFormat(QImage::Format_RGB888);
-        auto pixels = torch::empty({1, 3, height, width}, torch::kFloat);
-        auto access = pixels.accessor<float, 4>();
-        for (int y = 0; y < height; ++y) {
-            const uchar* row = image.constScanLine(y);
-            for (int x = 0; x < width; ++x)
-                for (int c = 0; c < 3; ++c)
-                    access[0][c][y][x] = row[3 * x + c];
-        }
-        for (const auto& step : network.preprocessing()) {
-            if (step.featurename() != input.name() || !step.has_scaler())
-                unsupported("Only an image scaler is supported as preprocessing.");
-            const auto& scaler = step.scaler();
-            const auto biases =
-                torch::tensor({scaler.redbias(), scaler.greenbias(), scaler.bluebias()}).view({1, 3, 1, 1});
-            pixels = pixels * scaler.channelscale() + biases;
-        }
-
-        std::unordered_map<std::string, torch::Tensor> blobs;
-        blobs[input.name()] = pixels;
-        for (const auto& layer : network.layers()) {
-            if (layer.output_size() != 1)
-                unsupported("The layer “" + layer.name() + "” must have exactly one output.");
-            if (blobs.count(layer.output(0)) != 0)
-                unsupported("The blob “" + layer.output(0) + "” is produced twice.");
-            if (layer.layer_case() == NeuralNetworkLayer::kLoadConstant) {
-                const auto& params = layer.loadconstant();
-                if (params.shape_size() != 3 || !layer.input().empty())
-                    unsupported("A constant layer needs a [C, H, W] shape and no inputs.");
-                const std::vector<std::int64_t> shape{1, static_cast<std::int64_t>(params.shape(0)),
-                                                      static_cast<std::int64_t>(params.shape(1)),
-                                                      static_cast<std::int64_t>(params.shape(2))};
-                const auto values = weightsOf(params.data());
-                if (values.numel() != shape[1] * shape[2] * shape[3])
-                    unsupported("A constant layer has the wrong number of values.");
-                blobs[layer.output(0)] = values.view(shape);
-                continue;
-            }
-            std::vector<torch::Tensor> inputs;
-            for (const auto& name : layer.input()) {
-                const auto found = blobs.find(name);
-                if (found == blobs.end())
-                    unsupported("The layer “" + layer.name() + "” reads the unknown blob “" + name + "”.");
-                inputs.push_back(found->second);
-            }
-            if (inputs.empty())
-                unsupported("The layer “" + layer.name() + "” has no inputs.");
-            blobs[layer.output(0)] = runLayer(layer, inputs);
-        }
-
+        const Blobs blobs = runNetwork(model.description(), model.neuralnetwork(), picture);
         std::map<std::string, std::vector<double>> result;
-        for (const auto& output : description.output()) {
+        for (const auto& output : model.description().output()) {
             const auto found = blobs.find(output.name());
             if (found == blobs.end())
                 unsupported("The output “" + output.name() + "” is never produced.");

@@ -2,6 +2,7 @@
 // (difference-of-Gaussians blob detection with its threshold tuned on the training
 // pictures). Run by hand, for example under taskset -c 0,1:
 //   bench_detector [--synthetic] [--iterations N] [--training N] [--validation N] [--batch N]
+//                  [--baseline-only]
 // Without --synthetic the pictures come from the demo-dataset generator (its all-holes
 // dataset, which labels every visible hole); the validation pictures are of another
 // shooting day than the training pictures.
@@ -142,22 +143,26 @@ std::vector<Blob> dogBlobs(const QString& path)
             access[y][x] = row[x] / 255.0f;
     }
     const auto image = grey.view({1, 1, height, width});
+    // A Gaussian blur approximated by three box filters of the same variance, which costs
+    // little even on the largest pictures.
     auto blur = [&](double sigma) {
-        const int radius = static_cast<int>(std::ceil(3 * sigma));
-        auto kernel = torch::arange(-radius, radius + 1, torch::kFloat);
-        kernel = torch::exp(-kernel * kernel / (2 * sigma * sigma));
-        kernel = kernel / kernel.sum();
-        auto out = torch::conv2d(torch::replication_pad2d(image, {radius, radius, radius, radius}),
-                                 kernel.view({1, 1, 1, -1}));
-        return torch::conv2d(out, kernel.view({1, 1, -1, 1}));
+        const int side = std::max(1, static_cast<int>(std::lround(std::sqrt(4.0 * sigma * sigma + 1.0))) | 1);
+        auto out = image;
+        for (int pass = 0; pass < 3; ++pass)
+            out = torch::avg_pool2d(out, {side, side}, {1, 1}, {side / 2, side / 2}, false, false);
+        return out;
     };
     const std::vector<double> sigmas{1.6, 2.3, 3.2, 4.5, 6.4};
     std::vector<torch::Tensor> responses;
     for (double sigma : sigmas)
         responses.push_back((blur(1.6 * sigma) - blur(sigma)).squeeze());
     const auto stack = torch::stack(responses).unsqueeze(0); // [1, S, H, W]
-    const auto peaks =
-        torch::max_pool3d(stack.unsqueeze(0), {3, 3, 3}, {1, 1, 1}, {1, 1, 1}).squeeze(0).eq(stack) & stack.gt(0.02f);
+    // Maxima over space (3 x 3) and over the neighbouring scales.
+    auto spatial = torch::max_pool2d(stack, {3, 3}, {1, 1}, {1, 1});
+    auto lower = torch::cat({spatial.slice(1, 0, 1), spatial.slice(1, 0, -1)}, 1);
+    auto upper = torch::cat({spatial.slice(1, 1), spatial.slice(1, -1)}, 1);
+    const auto neighbourhood = torch::max(spatial, torch::max(lower, upper));
+    const auto peaks = neighbourhood.eq(stack) & stack.gt(0.005f);
     const auto where = peaks.squeeze(0).nonzero().contiguous();
     const auto found =
         stack.squeeze(0).index({where.select(1, 0), where.select(1, 1), where.select(1, 2)}).contiguous();
@@ -171,7 +176,7 @@ std::vector<Blob> dogBlobs(const QString& path)
 }
 
 std::vector<std::vector<ScoredBox>> blobDetections(const std::vector<std::vector<Blob>>& blobs, double threshold,
-                                                   double sizeFactor)
+                                                   double sizeFactor, double iou)
 {
     std::vector<std::vector<ScoredBox>> detections;
     for (const auto& picture : blobs) {
@@ -181,13 +186,14 @@ std::vector<std::vector<ScoredBox>> blobDetections(const std::vector<std::vector
                 const double side = blob.diameter * sizeFactor;
                 boxes.push_back({PixelBox{blob.x, blob.y, side, side}, std::min(1.0, blob.response * 5.0)});
             }
-        detections.push_back(learning::suppressNonMaxima(std::move(boxes), 0.3, 0.0, 2000));
+        detections.push_back(learning::suppressNonMaxima(std::move(boxes), iou, 0.0, 2000));
     }
     return detections;
 }
 
 struct Baseline {
-    double threshold = 0, sizeFactor = 1;
+    double threshold = 0, sizeFactor = 1, iou = 0.5;
+    double trainingAp50 = 0; // of the best setting, on the pictures it was tuned on
     learning::DetectorMetrics validation;
 };
 
@@ -209,19 +215,22 @@ Baseline runBaseline(const learning::AnnotatedPictures& training, const learning
     const auto trainingTruth = truth(training);
     Baseline best;
     double bestAp = -1;
-    for (double threshold : {0.02, 0.03, 0.04, 0.06, 0.08, 0.1, 0.13, 0.16, 0.2})
-        for (double sizeFactor : {0.8, 1.0, 1.2, 1.4, 1.7}) {
-            const double ap =
-                learning::measureDetections(trainingTruth, blobDetections(trainingBlobs, threshold, sizeFactor))
-                    .averagePrecision50;
-            if (ap > bestAp) {
-                bestAp = ap;
-                best.threshold = threshold;
-                best.sizeFactor = sizeFactor;
+    for (double threshold : {0.005, 0.01, 0.015, 0.02, 0.03, 0.04, 0.06, 0.08, 0.1, 0.13})
+        for (double sizeFactor : {0.8, 1.0, 1.2, 1.4, 1.7, 2.0, 2.4, 2.8})
+            for (double iou : {0.3, 0.5}) {
+                const double ap = learning::measureDetections(trainingTruth,
+                                                              blobDetections(trainingBlobs, threshold, sizeFactor, iou))
+                                      .averagePrecision50;
+                if (ap > bestAp) {
+                    bestAp = ap;
+                    best.threshold = threshold;
+                    best.sizeFactor = sizeFactor;
+                    best.iou = iou;
+                    best.trainingAp50 = ap;
+                }
             }
-        }
     best.validation = learning::measureDetections(
-        truth(validation), blobDetections(candidates(validation), best.threshold, best.sizeFactor));
+        truth(validation), blobDetections(candidates(validation), best.threshold, best.sizeFactor, best.iou));
     return best;
 }
 
@@ -243,6 +252,7 @@ int main(int argc, char** argv)
 {
     QCoreApplication application(argc, argv);
     bool synthetic = false;
+    bool baselineOnly = false;
     int iterations = 2000, trainingCount = 200, validationCount = 50;
     std::optional<std::int64_t> batch;
     const QStringList arguments = application.arguments();
@@ -259,6 +269,8 @@ int main(int argc, char** argv)
             validationCount = next();
         else if (argument == QLatin1String("--batch"))
             batch = next();
+        else if (argument == QLatin1String("--baseline-only"))
+            baselineOnly = true;
     }
 
     QTemporaryDir work;
@@ -287,6 +299,16 @@ int main(int argc, char** argv)
         static_cast<long long>(validation.pictures.size()), static_cast<long long>(validation.boxCount()),
         clock.nsecsElapsed() / 1e9);
     std::fflush(stdout);
+
+    if (baselineOnly) {
+        clock.restart();
+        const auto baseline = runBaseline(training, validation);
+        std::printf("baseline training:   AP@0.5 %.3f\n", baseline.trainingAp50);
+        std::printf("baseline validation: %s (DoG threshold %.2f, size factor %.1f, suppression IoU %.1f, %.1f s)\n",
+                    qPrintable(baseline.validation.description()), baseline.threshold, baseline.sizeFactor,
+                    baseline.iou, clock.nsecsElapsed() / 1e9);
+        return 0;
+    }
 
     using learning::ObjectDetector;
     ObjectDetector::ModelParameters parameters;
@@ -348,8 +370,9 @@ int main(int argc, char** argv)
 
     clock.restart();
     const auto baseline = runBaseline(training, validation);
-    std::printf("baseline validation: %s (DoG threshold %.2f, size factor %.1f, %.1f s)\n",
-                qPrintable(baseline.validation.description()), baseline.threshold, baseline.sizeFactor,
+    std::printf("baseline training:   AP@0.5 %.3f\n", baseline.trainingAp50);
+    std::printf("baseline validation: %s (DoG threshold %.2f, size factor %.1f, suppression IoU %.1f, %.1f s)\n",
+                qPrintable(baseline.validation.description()), baseline.threshold, baseline.sizeFactor, baseline.iou,
                 clock.nsecsElapsed() / 1e9);
     return 0;
 }
