@@ -101,10 +101,11 @@ TEST_F(ObjectDetectorTest, LearnsToFindObviousHoles)
     EXPECT_GT(validation.averagePrecision50, validation.averagePrecision50to95);
     EXPECT_EQ(trained->classLabel(), QStringLiteral("bullet_hole"));
 
-    // A picture it has never seen, larger than one tile: most holes are found where they are.
+    // A picture it has never seen, wider than the tiles it is read in: most holes are found
+    // where they are, and the seams between tiles neither lose nor double them.
     bench::SyntheticTargetOptions options;
-    options.size = {700, 560};
-    options.holes = 6;
+    options.size = {1400, 520};
+    options.holes = 8;
     options.seed = 99;
     const auto picture = bench::renderSyntheticTarget(options);
     const auto found = trained->detect(picture.image);
@@ -115,7 +116,7 @@ TEST_F(ObjectDetectorTest, LearnsToFindObviousHoles)
                 ++hits;
                 break;
             }
-    EXPECT_GE(hits, 5);
+    EXPECT_GE(hits, 7);
     EXPECT_LE(found.size(), picture.boxes.size() + 2);
 
     // Checkpoints and progress reports land in the session folder.

@@ -51,11 +51,13 @@ int generate(const QString& root, int pictures)
             QDir().mkpath(QStringLiteral("%1/%2/Model%3").arg(root, QLatin1String(folder)).arg(model));
     }
     for (int i = 0; i < pictures; ++i) {
-        const QString stem = QStringLiteral("Model%1/shot_202503%2_09%3")
+        // Ten days, each picture at its own valid time of day, the counter keeping names apart.
+        const QString stem = QStringLiteral("Model%1/shot_202503%2_09%3%4_n%5")
                                  .arg(i % 20)
-                                 .arg(10 + i % 10)
-                                 .arg(i / 20 % 10000, 4, 10, QChar(u'0')) +
-                             QStringLiteral("%1").arg(i);
+                                 .arg(10 + i / 7 % 10)
+                                 .arg(i / 60 % 60, 2, 10, QChar(u'0'))
+                                 .arg(i % 60, 2, 10, QChar(u'0'))
+                                 .arg(i);
         bool ok = writeFile(QStringLiteral("%1/images/train/%2.png").arg(root, stem), picture) &&
                   writeFile(QStringLiteral("%1/labels/train/%2.txt").arg(root, stem), i % 5 < 3 ? box : QByteArray());
         if (i % 50 == 0)
