@@ -8,10 +8,12 @@ namespace scorvane {
 ControllerRunReporter::ControllerRunReporter(std::shared_ptr<MainThreadHop> hop, TrainerController& controller)
     : hop_(std::move(hop))
     , controller_(&controller)
-{
-}
+{}
 
-bool ControllerRunReporter::isConnected() const { return hop_->isOpen(); }
+bool ControllerRunReporter::isConnected() const
+{
+    return hop_->isOpen();
+}
 
 void ControllerRunReporter::reportStage(const QString& stage, double progress, bool estimated)
 {

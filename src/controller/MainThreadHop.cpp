@@ -8,8 +8,7 @@ namespace scorvane {
 
 MainThreadHop::MainThreadHop(QObject* context)
     : context_(context)
-{
-}
+{}
 
 bool MainThreadHop::run(std::function<void()> work)
 {

@@ -3,9 +3,9 @@
 #include "controller/AllHolesDatasetPath.h"
 #include "controller/MainThreadHop.h"
 #include "createml/CreateMLJobHandle.h"
-#include "log/TrainingConsole.h"
 #include "dataset/DatasetScan.h"
 #include "install/ExportedModel.h"
+#include "log/TrainingConsole.h"
 #include "platform/DesktopActions.h"
 #include "platform/Localization.h"
 #include "platform/Paths.h"
@@ -66,7 +66,10 @@ TrainerController::~TrainerController()
     joinWorker();
 }
 
-void TrainerController::notify() { Q_EMIT changed(); }
+void TrainerController::notify()
+{
+    Q_EMIT changed();
+}
 
 void TrainerController::setDatasetPath(const QString& path)
 {
@@ -188,7 +191,10 @@ DatasetPreparationOptions TrainerController::preparationOptions() const
     return options;
 }
 
-QString TrainerController::languageCode() const { return localization_.languageCode(); }
+QString TrainerController::languageCode() const
+{
+    return localization_.languageCode();
+}
 
 void TrainerController::chooseLanguage(const QString& code)
 {
@@ -197,7 +203,10 @@ void TrainerController::chooseLanguage(const QString& code)
     scanDataset();
 }
 
-void TrainerController::openDatasetFolder() { desktop_.openFolder(paths::expandTilde(datasetPath_)); }
+void TrainerController::openDatasetFolder()
+{
+    desktop_.openFolder(paths::expandTilde(datasetPath_));
+}
 
 void TrainerController::chooseDatasetFolder()
 {
@@ -220,7 +229,10 @@ void TrainerController::showExportedModel()
     }
 }
 
-void TrainerController::openInstalledModelFolder() { scorvane::openInstalledModelFolder(desktop_); }
+void TrainerController::openInstalledModelFolder()
+{
+    scorvane::openInstalledModelFolder(desktop_);
+}
 
 void TrainerController::rememberExportName(const QString& exportName)
 {
@@ -256,8 +268,8 @@ void TrainerController::scanDataset()
             summary.allHolesPositiveImages = counts->positive;
             models.unite(counts->targetModels);
         } else {
-            notes.append(
-                localized("All-holes dataset not found yet. Create it in ScorvaneLive: Training Model > All visible holes."));
+            notes.append(localized(
+                "All-holes dataset not found yet. Create it in ScorvaneLive: Training Model > All visible holes."));
         }
     }
     summary.targetModels = QStringList(models.begin(), models.end());
@@ -272,9 +284,10 @@ void TrainerController::scanDataset()
         status_ = localized("Dataset not found or empty.");
         lines.append(localized("Enable at least one dataset source and check its folder."));
     } else {
-        const bool ready = modelKind_ == TrainerModelKind::detector
-                               ? summary.malformedImages == 0 && summary.totalImages >= 10 && summary.positiveImages >= 5
-                               : summary.malformedImages == 0 && summary.preShotPositiveImages >= 5;
+        const bool ready =
+            modelKind_ == TrainerModelKind::detector
+                ? summary.malformedImages == 0 && summary.totalImages >= 10 && summary.positiveImages >= 5
+                : summary.malformedImages == 0 && summary.preShotPositiveImages >= 5;
         status_ = ready ? localized("Dataset is ready for Create ML training.")
                         : localized("Dataset scanned; more valid samples may be needed.");
         lines.append(localizedFormat("Found %@ images: %@ positive bullet-hole samples, %@ negative/background "
@@ -282,9 +295,9 @@ void TrainerController::scanDataset()
                                      {QString::number(summary.totalImages), QString::number(summary.positiveImages),
                                       QString::number(summary.negativeImages), QString::number(summary.malformedImages),
                                       QString::number(summary.allHolesImages)}));
-        lines.append(localizedFormat("Shot confirmer: %@ samples have a pre-shot image (%@ with a new hole).",
-                                     {QString::number(summary.preShotImages),
-                                      QString::number(summary.preShotPositiveImages)}));
+        lines.append(
+            localizedFormat("Shot confirmer: %@ samples have a pre-shot image (%@ with a new hole).",
+                            {QString::number(summary.preShotImages), QString::number(summary.preShotPositiveImages)}));
     }
     details_ = (notes + lines).join(u' ');
     notify();
@@ -300,6 +313,9 @@ bool TrainerController::canStartTraining() const
     return !usesRTDETR() || rtdetrToolsInstalled();
 }
 
-bool TrainerController::rtdetrToolsInstalled() const { return kit::rtdetrToolsInstalled(); }
+bool TrainerController::rtdetrToolsInstalled() const
+{
+    return kit::rtdetrToolsInstalled();
+}
 
 } // namespace scorvane

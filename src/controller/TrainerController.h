@@ -1,7 +1,7 @@
 #pragma once
 
-#include "controller/TrainingPipelines.h"
 #include "controller/TrainerTypes.h"
+#include "controller/TrainingPipelines.h"
 #include "createml/RunReporter.h"
 #include "dataset/DatasetPreparationOptions.h"
 #include "dataset/DatasetSummary.h"

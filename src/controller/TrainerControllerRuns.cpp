@@ -197,13 +197,19 @@ void TrainerController::endRunCancelled(const QString& status, const QString& de
     notify();
 }
 
-QString TrainerController::progressPercentText() const { return scorvane::progressPercentText(trainingProgress_); }
+QString TrainerController::progressPercentText() const
+{
+    return scorvane::progressPercentText(trainingProgress_);
+}
 
 QString TrainerController::remainingTimeText() const
 {
     return scorvane::remainingTimeText(isTraining_, estimatedRemainingTime_);
 }
 
-void TrainerController::appendConsole(const QString& text) { console_->append(text); }
+void TrainerController::appendConsole(const QString& text)
+{
+    console_->append(text);
+}
 
 } // namespace scorvane

@@ -22,8 +22,7 @@ namespace scorvane {
 
 // What distinguishes one Create ML pipeline from the other; the shared sequence of stages,
 // log lines and endings is runCreateMLPipeline.
-template <class Model>
-struct CreateMLPipelineRecipe {
+template <class Model> struct CreateMLPipelineRecipe {
     // Stage text while the training data is prepared.
     QString preparingStage;
     std::function<PreparedDataset(const CreateMLRunInputs& inputs, const std::optional<QString>& modelFilter,
@@ -65,8 +64,9 @@ void runCreateMLPipeline(RunReporter& reporter, const CreateMLRunInputs& inputs,
     const auto fail = [&](const QString& details) { reporter.endFailed(localized("Training failed."), details); };
     try {
         reporter.reportStage(recipe.preparingStage, 0.03, true);
-        const std::optional<QString> filter =
-            inputs.selectedTarget == inputs.allTargetsLabel ? std::nullopt : std::optional<QString>(inputs.selectedTarget);
+        const std::optional<QString> filter = inputs.selectedTarget == inputs.allTargetsLabel
+                                                  ? std::nullopt
+                                                  : std::optional<QString>(inputs.selectedTarget);
         const QString workingFolder = createMLWorkingFolder();
         const PreparedDataset dataset = recipe.prepare(inputs, filter, workingFolder);
         for (const QString& line : dataset.report)
@@ -91,7 +91,8 @@ void runCreateMLPipeline(RunReporter& reporter, const CreateMLRunInputs& inputs,
         }
         const auto seconds =
             std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - trainingStart).count();
-        reporter.appendConsole(localizedFormat("[ScorvaneLive] Training finished in %@ s.", {QString::number(seconds)}));
+        reporter.appendConsole(
+            localizedFormat("[ScorvaneLive] Training finished in %@ s.", {QString::number(seconds)}));
         for (const QString& line : recipe.metricLines(*model))
             reporter.appendConsole(line);
 

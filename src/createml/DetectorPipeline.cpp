@@ -9,7 +9,10 @@ namespace scorvane {
 
 using learning::ObjectDetector;
 
-qint64 detectorCheckpointInterval(qint64 iterations) { return iterations < 500 ? 50 : iterations / 10; }
+qint64 detectorCheckpointInterval(qint64 iterations)
+{
+    return iterations < 500 ? 50 : iterations / 10;
+}
 
 void runDetectorTraining(RunReporter& reporter, const CreateMLRunInputs& inputs)
 {
@@ -31,10 +34,9 @@ void runDetectorTraining(RunReporter& reporter, const CreateMLRunInputs& inputs)
         annotations.units = learning::BoxAnnotationType::Units::pixel;
         annotations.origin = learning::BoxAnnotationType::Origin::topLeft;
         annotations.anchor = learning::BoxAnnotationType::Anchor::centre;
-        return ObjectDetector::train(ObjectDetector::DataSource::directoryWithImagesAndJsonAnnotation(dataset.train),
-                                     annotations, parameters,
-                                     freshSession(folder, QStringLiteral("Session"), 10,
-                                                  detectorCheckpointInterval(iterations), iterations));
+        return ObjectDetector::train(
+            ObjectDetector::DataSource::directoryWithImagesAndJsonAnnotation(dataset.train), annotations, parameters,
+            freshSession(folder, QStringLiteral("Session"), 10, detectorCheckpointInterval(iterations), iterations));
     };
     recipe.metricLines = [](const ObjectDetector& detector) {
         return QStringList{localizedFormat("Training: %@", {detector.trainingMetrics().description()}),
@@ -43,7 +45,8 @@ void runDetectorTraining(RunReporter& reporter, const CreateMLRunInputs& inputs)
     recipe.write = [](const ObjectDetector& detector, const ModelTrainingInfo& info, const QString& folder) {
         const QString path = QDir(folder).filePath(QStringLiteral("BulletHoleDetector.mlmodel"));
         QFile::remove(path);
-        detector.write(path, createMLModelMetadata(QStringLiteral("Scorvane bullet-hole detector trained with Apple Create ML."), info));
+        detector.write(path, createMLModelMetadata(
+                                 QStringLiteral("Scorvane bullet-hole detector trained with Apple Create ML."), info));
         return path;
     };
     recipe.exportName = QStringLiteral("BulletHoleDetector.mlmodel");

@@ -11,10 +11,12 @@ ProgressWatcher::ProgressWatcher(std::shared_ptr<CreateMLJobHandle> handle, RunR
     , trainingStart_(trainingStart)
     , band_(band)
     , thread_([this] { watch(); })
-{
-}
+{}
 
-ProgressWatcher::~ProgressWatcher() { stop(); }
+ProgressWatcher::~ProgressWatcher()
+{
+    stop();
+}
 
 void ProgressWatcher::stop()
 {

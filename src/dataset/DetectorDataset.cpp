@@ -42,10 +42,12 @@ void copyPicture(const QString& source, const QString& target)
     const QString resolved = QFileInfo(source).canonicalFilePath();
     QFile file(resolved.isEmpty() ? source : resolved);
     if (QFileInfo::exists(target))
-        throw TrainerError(localizedFormat("“%@” could not be copied because an item with the same name already exists.",
-                                           {QFileInfo(target).fileName()}));
+        throw TrainerError(
+            localizedFormat("“%@” could not be copied because an item with the same name already exists.",
+                            {QFileInfo(target).fileName()}));
     if (!file.copy(target))
-        throw TrainerError(localizedFormat("“%@” could not be copied: %@", {QFileInfo(source).fileName(), file.errorString()}));
+        throw TrainerError(
+            localizedFormat("“%@” could not be copied: %@", {QFileInfo(source).fileName(), file.errorString()}));
 }
 
 void writeAnnotations(const QString& path, const QJsonArray& entries)
@@ -74,27 +76,30 @@ PreparedDataset prepareDetectorDataset(const DatasetPreparationOptions& options,
     PreparedDataset prepared;
     QList<LabeledImage> samples;
     if (options.newImpactRoot) {
-        const QList<LabeledImage> loaded = loadSamples(*options.newImpactRoot, layout::impactSource.toString(), modelFilter);
+        const QList<LabeledImage> loaded =
+            loadSamples(*options.newImpactRoot, layout::impactSource.toString(), modelFilter);
         samples += loaded;
-        prepared.report.append(localizedFormat("New-impact samples: %@ (newest hole labelled only).",
-                                               {QString::number(loaded.size())}));
+        prepared.report.append(
+            localizedFormat("New-impact samples: %@ (newest hole labelled only).", {QString::number(loaded.size())}));
     }
     if (options.allHolesRoot) {
-        const QList<LabeledImage> loaded = loadSamples(*options.allHolesRoot, layout::allHolesSource.toString(), modelFilter);
+        const QList<LabeledImage> loaded =
+            loadSamples(*options.allHolesRoot, layout::allHolesSource.toString(), modelFilter);
         samples += loaded;
-        prepared.report.append(localizedFormat("All-holes samples: %@ (every visible hole labelled).",
-                                               {QString::number(loaded.size())}));
+        prepared.report.append(
+            localizedFormat("All-holes samples: %@ (every visible hole labelled).", {QString::number(loaded.size())}));
     }
 
-    const qint64 positives = std::count_if(samples.begin(), samples.end(), [](const LabeledImage& s) { return s.positive; });
+    const qint64 positives =
+        std::count_if(samples.begin(), samples.end(), [](const LabeledImage& s) { return s.positive; });
     if (samples.size() < 10 || positives < 5)
         throw TrainerError(localized("The selected target model does not yet have enough examples. Collect at least 10 "
                                      "images including at least 5 positive bullet-hole samples."));
 
     const SessionSplit split =
         splitBySession(samples, prepared.report, [](const LabeledImage& sample) { return sample.positive; });
-    const bool trainHasPositive = std::any_of(split.train.begin(), split.train.end(),
-                                              [](const LabeledImage& s) { return s.positive; });
+    const bool trainHasPositive =
+        std::any_of(split.train.begin(), split.train.end(), [](const LabeledImage& s) { return s.positive; });
     if (split.train.isEmpty() || split.validation.isEmpty() || !trainHasPositive)
         throw TrainerError(localized("Unable to create a train/validation split from this dataset."));
 
@@ -104,7 +109,7 @@ PreparedDataset prepareDetectorDataset(const DatasetPreparationOptions& options,
     qint64 malformed = 0;
     qint64 tightened = 0;
     const std::pair<QString, const QList<LabeledImage>*> splits[] = {{QStringLiteral("train"), &split.train},
-                                                                      {QStringLiteral("validation"), &split.validation}};
+                                                                     {QStringLiteral("validation"), &split.validation}};
     for (const auto& [name, list] : splits) {
         const QString folder = dataset.filePath(name);
         if (!QDir().mkpath(folder))
@@ -122,8 +127,8 @@ PreparedDataset prepareDetectorDataset(const DatasetPreparationOptions& options,
                 ++malformed;
                 continue;
             }
-            const ConvertedBoxes converted = convertLabelBoxes(readLabelText(sample.label), tighteningLimit(options, sample),
-                                                               size->width(), size->height());
+            const ConvertedBoxes converted = convertLabelBoxes(
+                readLabelText(sample.label), tighteningLimit(options, sample), size->width(), size->height());
             if (converted.boxes.isEmpty()) {
                 ++malformed;
                 continue;
@@ -145,13 +150,14 @@ PreparedDataset prepareDetectorDataset(const DatasetPreparationOptions& options,
                 {name}));
         writeAnnotations(QDir(folder).filePath(QStringLiteral("annotations.json")), entries);
         const QString title = name.left(1).toUpper() + name.mid(1);
-        prepared.report.append(localizedFormat("%@: %@ images, %@ holes (%@ background-only images left out).",
-                                               {title, QString::number(entries.size()), QString::number(holes),
-                                                QString::number(background)}));
+        prepared.report.append(localizedFormat(
+            "%@: %@ images, %@ holes (%@ background-only images left out).",
+            {title, QString::number(entries.size()), QString::number(holes), QString::number(background)}));
     }
     if (options.tightenNormalBoxes)
-        prepared.report.append(localizedFormat("Tightened %@ oversized Normal-target new-impact boxes to %@ px.",
-                                               {QString::number(tightened), QString::number(options.tightenedBoxPixels)}));
+        prepared.report.append(
+            localizedFormat("Tightened %@ oversized Normal-target new-impact boxes to %@ px.",
+                            {QString::number(tightened), QString::number(options.tightenedBoxPixels)}));
 
     QStringList datasetNames;
     QList<ModelTrainingInfo::SampleSummary> summaries;

@@ -11,10 +11,10 @@
 
 namespace scorvane {
 
-QStringList exportedModelCandidates(const std::optional<QString>& lastExportName) {
+QStringList exportedModelCandidates(const std::optional<QString>& lastExportName)
+{
     // An empty stored name would make the export folder itself the "model".
-    const QString preferred =
-        lastExportName && !lastExportName->isEmpty() ? *lastExportName : defaultExportName;
+    const QString preferred = lastExportName && !lastExportName->isEmpty() ? *lastExportName : defaultExportName;
     QStringList candidates{preferred};
     for (const QString& name : {QStringLiteral("BulletHoleConfirmer.mlmodel"), defaultExportName}) {
         if (name != preferred)
@@ -23,8 +23,8 @@ QStringList exportedModelCandidates(const std::optional<QString>& lastExportName
     return candidates;
 }
 
-std::optional<QString> findExportedModel(const QString& exportFolder,
-                                         const std::optional<QString>& lastExportName) {
+std::optional<QString> findExportedModel(const QString& exportFolder, const std::optional<QString>& lastExportName)
+{
     const QDir folder(exportFolder);
     for (const QString& name : exportedModelCandidates(lastExportName)) {
         const QString path = folder.filePath(name);
@@ -34,25 +34,27 @@ std::optional<QString> findExportedModel(const QString& exportFolder,
     return std::nullopt;
 }
 
-CommandMessage noExportedModelMessage() {
+CommandMessage noExportedModelMessage()
+{
     return {
         .status = localized("No exported model yet."),
-        .details =
-            localized("Train a model first. It is saved as BulletHoleDetector.mlmodel for ScorvaneLive on "
-                      "Mac, iPhone and iPad."),
+        .details = localized("Train a model first. It is saved as BulletHoleDetector.mlmodel for ScorvaneLive on "
+                             "Mac, iPhone and iPad."),
     };
 }
 
-std::optional<CommandMessage> showExportedModel(const SettingsStore& settings, DesktopActions& desktop) {
-    const std::optional<QString> found = findExportedModel(InstallLocations::standard().exportFolder,
-                                                           settings.text(settings_keys::lastExportName));
+std::optional<CommandMessage> showExportedModel(const SettingsStore& settings, DesktopActions& desktop)
+{
+    const std::optional<QString> found =
+        findExportedModel(InstallLocations::standard().exportFolder, settings.text(settings_keys::lastExportName));
     if (!found)
         return noExportedModelMessage();
     desktop.revealFile(*found);
     return std::nullopt;
 }
 
-void openInstalledModelFolder(DesktopActions& desktop) {
+void openInstalledModelFolder(DesktopActions& desktop)
+{
     const QString folder = InstallLocations::standard().modelFolder;
     QDir().mkpath(folder);
     desktop.openFolder(folder);

@@ -34,8 +34,7 @@ struct CommandMessage {
 
 // Reveals the exported model named by "trainer.lastExportName" (or the next candidate that
 // exists) in the file viewer. When none exists, reveals nothing and returns the message to show.
-[[nodiscard]] std::optional<CommandMessage> showExportedModel(const SettingsStore& settings,
-                                                              DesktopActions& desktop);
+[[nodiscard]] std::optional<CommandMessage> showExportedModel(const SettingsStore& settings, DesktopActions& desktop);
 
 // Creates the companion app's model folder when missing (a failure is ignored) and opens it.
 void openInstalledModelFolder(DesktopActions& desktop);

@@ -56,7 +56,10 @@ qint64 claimInstanceSlot()
     return fallback;
 }
 
-qint64 instanceSlot() { return claimedSlot.load(); }
+qint64 instanceSlot()
+{
+    return claimedSlot.load();
+}
 
 InstanceLock::InstanceLock(const QString& name)
     : fd_(openLockFile(name + QStringLiteral(".lock")))

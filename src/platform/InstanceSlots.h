@@ -36,8 +36,7 @@ private:
 
 // Runs body while holding the named lock and returns its result. An exception thrown by body
 // passes through after the lock is released.
-template <typename Body>
-decltype(auto) withInstanceLock(const QString& name, Body&& body)
+template <typename Body> decltype(auto) withInstanceLock(const QString& name, Body&& body)
 {
     InstanceLock lock(name);
     return std::forward<Body>(body)();

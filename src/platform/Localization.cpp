@@ -78,7 +78,10 @@ Localization::~Localization()
     currentLocalization.compare_exchange_strong(self, nullptr);
 }
 
-bool Localization::hasTable(const QString& code) const { return tables_.contains(code); }
+bool Localization::hasTable(const QString& code) const
+{
+    return tables_.contains(code);
+}
 
 const QTranslator* Localization::tableFor(const QString& code) const
 {
@@ -134,7 +137,10 @@ QString Localization::platformLanguage() const
     return list && !list->isEmpty() ? list->first() : QString();
 }
 
-void Localization::setCurrent(Localization* localization) { currentLocalization.store(localization); }
+void Localization::setCurrent(Localization* localization)
+{
+    currentLocalization.store(localization);
+}
 
 QString localized(const QString& key)
 {

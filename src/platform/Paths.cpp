@@ -43,8 +43,14 @@ QString perInstanceName(const QString& name, qint64 slot)
     return slot == 1 ? name : name + u'-' + QString::number(slot);
 }
 
-QString companionDataFolder() { return QDir(QDir::homePath()).filePath(companionRelative); }
+QString companionDataFolder()
+{
+    return QDir(QDir::homePath()).filePath(companionRelative);
+}
 
-QString companionDataFolderTilde() { return QStringLiteral("~/") + companionRelative; }
+QString companionDataFolderTilde()
+{
+    return QStringLiteral("~/") + companionRelative;
+}
 
 } // namespace scorvane::paths

@@ -72,11 +72,20 @@ SettingsStore::SettingsStore(const QString& filePath)
     settings_->setFallbacksEnabled(false);
 }
 
-QString SettingsStore::filePath() const { return settings_->fileName(); }
+QString SettingsStore::filePath() const
+{
+    return settings_->fileName();
+}
 
-bool SettingsStore::contains(const QString& key) const { return settings_->contains(key); }
+bool SettingsStore::contains(const QString& key) const
+{
+    return settings_->contains(key);
+}
 
-QVariant SettingsStore::value(const QString& key) const { return settings_->value(key); }
+QVariant SettingsStore::value(const QString& key) const
+{
+    return settings_->value(key);
+}
 
 std::optional<qint64> SettingsStore::integer(const QString& key) const
 {
@@ -139,6 +148,9 @@ void SettingsStore::remove(const QString& key)
     settings_->sync();
 }
 
-void SettingsStore::sync() { settings_->sync(); }
+void SettingsStore::sync()
+{
+    settings_->sync();
+}
 
 } // namespace scorvane

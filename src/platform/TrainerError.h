@@ -13,8 +13,7 @@ public:
     explicit TrainerError(QString message)
         : message_(std::move(message))
         , utf8_(message_.toUtf8())
-    {
-    }
+    {}
 
     [[nodiscard]] const QString& message() const noexcept { return message_; }
     [[nodiscard]] const char* what() const noexcept override { return utf8_.constData(); }

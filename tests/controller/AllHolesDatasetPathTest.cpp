@@ -8,8 +8,10 @@
 namespace scorvane {
 namespace {
 
-const QString container = QStringLiteral("~/Library/Containers/com.Draxley.ScorvaneLive/Data/Library/Application Support/Scorvane/");
-const QString oldContainer = QStringLiteral("~/Library/Containers/com.Draxley.Scorvane/Data/Library/Application Support/Scorvane/");
+const QString container =
+    QStringLiteral("~/Library/Containers/com.Draxley.ScorvaneLive/Data/Library/Application Support/Scorvane/");
+const QString oldContainer =
+    QStringLiteral("~/Library/Containers/com.Draxley.Scorvane/Data/Library/Application Support/Scorvane/");
 
 struct PathCase {
     const char* name;

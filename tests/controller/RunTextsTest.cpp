@@ -8,7 +8,7 @@ namespace {
 TEST(RunTextsTest, DurationsRoundToWholeSeconds)
 {
     const std::pair<double, const char*> cases[] = {
-        {59.4, "0:59"}, {59.5, "1:00"},    {61, "1:01"},        {0, "0:00"},      {-5, "0:00"},
+        {59.4, "0:59"},    {59.5, "1:00"},      {61, "1:01"},      {0, "0:00"},         {-5, "0:00"},
         {3599.4, "59:59"}, {3599.6, "1:00:00"}, {3725, "1:02:05"}, {36000, "10:00:00"},
     };
     for (const auto& [seconds, text] : cases)

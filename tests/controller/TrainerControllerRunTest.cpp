@@ -76,8 +76,8 @@ public:
             switch (ending) {
             case Ending::succeed:
                 reporter.reportStage(QStringLiteral("Saving"), 0.96, false);
-                reporter.endSucceeded(QStringLiteral("/models/BulletHoleDetector.mlmodel"), QStringLiteral("Installed."),
-                                      QStringLiteral("Done."));
+                reporter.endSucceeded(QStringLiteral("/models/BulletHoleDetector.mlmodel"),
+                                      QStringLiteral("Installed."), QStringLiteral("Done."));
                 endingDelivered_ = reporter.isConnected();
                 break;
             case Ending::fail:
@@ -142,8 +142,8 @@ protected:
     void SetUp() override
     {
         Localization::setCurrent(&localization);
-        trainer = std::make_unique<TrainerController>(
-            *settings, localization, desktop, TrainingPipelines{detector.pipeline(), confirmer.pipeline()});
+        trainer = std::make_unique<TrainerController>(*settings, localization, desktop,
+                                                      TrainingPipelines{detector.pipeline(), confirmer.pipeline()});
         trainer->setIncludeAllHolesDataset(false);
         trainer->setDatasetPath(QStringLiteral("~/impact"));
         sounds = std::make_unique<QSignalSpy>(trainer.get(), &TrainerController::soundRequested);
@@ -181,9 +181,11 @@ struct GateCase {
 
 class GateTest : public RunTest, public ::testing::WithParamInterface<GateCase> {};
 
-const char* const detectorText = "At least 10 valid images and 5 positive samples are recommended, with no malformed labels.";
-const char* const confirmerText = "The shot confirmer needs at least 5 new-impact samples that have a pre-shot image, with "
-                                  "no malformed labels. Collect them with AI Training Mode in ScorvaneLive.";
+const char* const detectorText =
+    "At least 10 valid images and 5 positive samples are recommended, with no malformed labels.";
+const char* const confirmerText =
+    "The shot confirmer needs at least 5 new-impact samples that have a pre-shot image, with "
+    "no malformed labels. Collect them with AI Training Mode in ScorvaneLive.";
 const char* const toolsText =
     "The RT-DETR tools are not installed yet. Press Install RT-DETR Tools (one time, about 1 GB).";
 
@@ -217,18 +219,56 @@ TEST_P(GateTest, RefusesOrStarts)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, GateTest,
-    ::testing::Values(
-        GateCase{"detectorNineImages", TrainerModelKind::detector, DetectorEngine::createML, {5, 4, 0, 0}, false, detectorText},
-        GateCase{"detectorTenImages", TrainerModelKind::detector, DetectorEngine::createML, {5, 5, 0, 0}, false, nullptr},
-        GateCase{"detectorOneMalformed", TrainerModelKind::detector, DetectorEngine::createML, {40, 19, 1, 10}, false, detectorText},
-        GateCase{"confirmerOneMalformed", TrainerModelKind::confirmer, DetectorEngine::createML, {40, 19, 1, 10}, false, confirmerText},
-        GateCase{"confirmerFourPreShot", TrainerModelKind::confirmer, DetectorEngine::createML, {20, 5, 0, 4}, false, confirmerText},
-        GateCase{"confirmerFivePreShot", TrainerModelKind::confirmer, DetectorEngine::createML, {5, 0, 0, 5}, false, nullptr},
-        GateCase{"rtdetrToolsMissingFewImages", TrainerModelKind::detector, DetectorEngine::rtdetrFloat16, {3, 0, 0, 0}, false, toolsText},
-        GateCase{"rtdetrToolsPresentEightImages", TrainerModelKind::detector, DetectorEngine::rtdetrFloat32, {5, 3, 0, 0}, true, detectorText}),
-    [](const ::testing::TestParamInfo<GateCase>& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, GateTest,
+                         ::testing::Values(GateCase{"detectorNineImages",
+                                                    TrainerModelKind::detector,
+                                                    DetectorEngine::createML,
+                                                    {5, 4, 0, 0},
+                                                    false,
+                                                    detectorText},
+                                           GateCase{"detectorTenImages",
+                                                    TrainerModelKind::detector,
+                                                    DetectorEngine::createML,
+                                                    {5, 5, 0, 0},
+                                                    false,
+                                                    nullptr},
+                                           GateCase{"detectorOneMalformed",
+                                                    TrainerModelKind::detector,
+                                                    DetectorEngine::createML,
+                                                    {40, 19, 1, 10},
+                                                    false,
+                                                    detectorText},
+                                           GateCase{"confirmerOneMalformed",
+                                                    TrainerModelKind::confirmer,
+                                                    DetectorEngine::createML,
+                                                    {40, 19, 1, 10},
+                                                    false,
+                                                    confirmerText},
+                                           GateCase{"confirmerFourPreShot",
+                                                    TrainerModelKind::confirmer,
+                                                    DetectorEngine::createML,
+                                                    {20, 5, 0, 4},
+                                                    false,
+                                                    confirmerText},
+                                           GateCase{"confirmerFivePreShot",
+                                                    TrainerModelKind::confirmer,
+                                                    DetectorEngine::createML,
+                                                    {5, 0, 0, 5},
+                                                    false,
+                                                    nullptr},
+                                           GateCase{"rtdetrToolsMissingFewImages",
+                                                    TrainerModelKind::detector,
+                                                    DetectorEngine::rtdetrFloat16,
+                                                    {3, 0, 0, 0},
+                                                    false,
+                                                    toolsText},
+                                           GateCase{"rtdetrToolsPresentEightImages",
+                                                    TrainerModelKind::detector,
+                                                    DetectorEngine::rtdetrFloat32,
+                                                    {5, 3, 0, 0},
+                                                    true,
+                                                    detectorText}),
+                         [](const ::testing::TestParamInfo<GateCase>& param) { return std::string(param.param.name); });
 
 TEST_F(RunTest, IterationsAreClampedWhereTheRunStarts)
 {
@@ -239,7 +279,7 @@ TEST_F(RunTest, IterationsAreClampedWhereTheRunStarts)
         qint64 passed;
     };
     const Case cases[] = {
-        {TrainerModelKind::detector, 50, 100},   {TrainerModelKind::detector, 25000, 20000},
+        {TrainerModelKind::detector, 50, 100},    {TrainerModelKind::detector, 25000, 20000},
         {TrainerModelKind::detector, 2000, 2000}, {TrainerModelKind::confirmer, 3, 10},
         {TrainerModelKind::confirmer, 800, 500},  {TrainerModelKind::confirmer, 50, 50},
     };
@@ -248,7 +288,8 @@ TEST_F(RunTest, IterationsAreClampedWhereTheRunStarts)
         trainer->setIterations(c.stored);
         trainer->setConfirmerIterations(c.stored);
         ScriptedPipeline pipeline;
-        TrainerController one(*settings, localization, desktop, TrainingPipelines{pipeline.pipeline(), pipeline.pipeline()});
+        TrainerController one(*settings, localization, desktop,
+                              TrainingPipelines{pipeline.pipeline(), pipeline.pipeline()});
         one.setIncludeAllHolesDataset(false);
         one.setDatasetPath(QStringLiteral("~/impact"));
         one.startTraining();

@@ -192,7 +192,9 @@ TEST_F(ControllerTest, ChoosingADatasetFolderAbbreviatesHomeAndRescans)
     EXPECT_EQ(trainer->selectedTargetModel(), QStringLiteral("Fox"));
     ASSERT_EQ(desktop.chooserTitles.size(), 1);
     EXPECT_EQ(desktop.chooserTitles.first(), QStringLiteral("Select Scorvane AI Training Dataset"));
-    EXPECT_EQ(desktop.chooserStartFolders.first(), home.filePath(QStringLiteral("Library/Containers/com.Draxley.ScorvaneLive/Data/Library/Application Support/Scorvane/AITrainingDataset")));
+    EXPECT_EQ(desktop.chooserStartFolders.first(),
+              home.filePath(QStringLiteral("Library/Containers/com.Draxley.ScorvaneLive/Data/Library/Application "
+                                           "Support/Scorvane/AITrainingDataset")));
 
     desktop.folderReply = root;
     trainer->chooseDatasetFolder();

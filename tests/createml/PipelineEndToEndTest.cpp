@@ -108,8 +108,8 @@ TEST_F(PipelineTest, DetectorRunInstallsAModelWithItsTrainingData)
     EXPECT_EQ(run.installedPath, installed);
     EXPECT_EQ(trainingEntries(installed).value(QStringLiteral("scorvane.training.malformed")), QStringLiteral("0"));
     // The export copy for phones and tablets.
-    EXPECT_TRUE(QFileInfo::exists(
-        QDir(paths::applicationSupportFolder()).filePath(QStringLiteral("Scorvane/AIModel/BulletHoleDetector.mlmodel"))));
+    EXPECT_TRUE(QFileInfo::exists(QDir(paths::applicationSupportFolder())
+                                      .filePath(QStringLiteral("Scorvane/AIModel/BulletHoleDetector.mlmodel"))));
 }
 
 TEST_F(PipelineTest, CancelDuringPreparationEndsCancelledWithoutInstalling)

@@ -1,5 +1,5 @@
-#include "createml/CreateMLJobHandle.h"
 #include "createml/ProgressWatcher.h"
+#include "createml/CreateMLJobHandle.h"
 #include "support/RecordingRunReporter.h"
 
 #include <gtest/gtest.h>

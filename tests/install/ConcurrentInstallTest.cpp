@@ -27,7 +27,8 @@ constexpr int installsPerProcess = 6;
 
 // Empty when "ActiveModel.json" is missing or a valid record naming an existing library entry;
 // otherwise what is wrong with it.
-QString recordFault(const InstallLocations& locations) {
+QString recordFault(const InstallLocations& locations)
+{
     QFile file(locations.activeModelRecord());
     if (!file.open(QIODevice::ReadOnly))
         return {};
@@ -44,7 +45,8 @@ QString recordFault(const InstallLocations& locations) {
     return {};
 }
 
-TEST(ConcurrentInstall, ProcessesInstallOneAfterAnotherAndLoseNothing) {
+TEST(ConcurrentInstall, ProcessesInstallOneAfterAnotherAndLoseNothing)
+{
     scorvane::testing::TemporaryHome home;
     const InstallLocations locations = InstallLocations::standard();
     std::set<QByteArray> expectedTags;
@@ -90,8 +92,7 @@ TEST(ConcurrentInstall, ProcessesInstallOneAfterAnotherAndLoseNothing) {
             loadable.append(name);
     }
     ASSERT_EQ(loadable.size(), 1) << loadable.join(u' ').toStdString();
-    const QByteArray installedTag =
-        modelTag(QDir(locations.modelFolder).filePath(loadable.first())).value_or("");
+    const QByteArray installedTag = modelTag(QDir(locations.modelFolder).filePath(loadable.first())).value_or("");
     std::multiset<QByteArray> installedAndBackups{installedTag};
     for (const QString& name : folderEntries(locations.backupFolder()))
         installedAndBackups.insert(modelTag(QDir(locations.backupFolder()).filePath(name)).value_or(""));
@@ -107,9 +108,7 @@ TEST(ConcurrentInstall, ProcessesInstallOneAfterAnotherAndLoseNothing) {
     const QString activeEntry =
         QJsonDocument::fromJson(record.readAll()).object().value(QStringLiteral("fileName")).toString();
     EXPECT_EQ(modelTag(QDir(locations.libraryFolder).filePath(activeEntry)), installedTag);
-    EXPECT_TRUE(QDir(locations.modelFolder)
-                    .entryList({QStringLiteral("*-installing.*")}, QDir::AllEntries)
-                    .isEmpty());
+    EXPECT_TRUE(QDir(locations.modelFolder).entryList({QStringLiteral("*-installing.*")}, QDir::AllEntries).isEmpty());
 }
 
 } // namespace

@@ -22,7 +22,8 @@ public:
     void openFolder(const QString& path) override { opened.append(path); }
     void revealFile(const QString& path) override { revealed.append(path); }
     std::optional<QString> chooseFolder(const QString&, const QString&) override { return std::nullopt; }
-    std::optional<QString> chooseSaveFile(const QString&, const QString&, const QString&) override {
+    std::optional<QString> chooseSaveFile(const QString&, const QString&, const QString&) override
+    {
         return std::nullopt;
     }
     std::optional<QString> chooseOpenFile(const QString&, const QString&) override { return std::nullopt; }
@@ -32,7 +33,8 @@ public:
     QStringList revealed;
 };
 
-TEST(ExportedModelCandidates, PreferTheLastExportThenConfirmerThenDetector) {
+TEST(ExportedModelCandidates, PreferTheLastExportThenConfirmerThenDetector)
+{
     const QString detector = QStringLiteral("BulletHoleDetector.mlmodel");
     const QString confirmer = QStringLiteral("BulletHoleConfirmer.mlmodel");
     const QString package = QStringLiteral("BulletHoleDetector-RTDETR-Float16.mlpackage");
@@ -42,11 +44,11 @@ TEST(ExportedModelCandidates, PreferTheLastExportThenConfirmerThenDetector) {
         {package, {package, confirmer, detector}},
     };
     for (const auto& [stored, expected] : cases)
-        EXPECT_EQ(exportedModelCandidates(stored), expected)
-            << stored.value_or(QStringLiteral("<none>")).toStdString();
+        EXPECT_EQ(exportedModelCandidates(stored), expected) << stored.value_or(QStringLiteral("<none>")).toStdString();
 }
 
-TEST(ShowExportedModel, RevealsTheFirstExistingCandidateOrExplains) {
+TEST(ShowExportedModel, RevealsTheFirstExistingCandidateOrExplains)
+{
     struct Case {
         const char* stored; // nullptr: nothing stored
         QStringList present;
@@ -54,8 +56,7 @@ TEST(ShowExportedModel, RevealsTheFirstExistingCandidateOrExplains) {
     };
     const Case cases[] = {
         {"BulletHoleDetector-RTDETR-Float16.mlpackage",
-         {QStringLiteral("BulletHoleDetector-RTDETR-Float16.mlpackage"),
-          QStringLiteral("BulletHoleDetector.mlmodel")},
+         {QStringLiteral("BulletHoleDetector-RTDETR-Float16.mlpackage"), QStringLiteral("BulletHoleDetector.mlmodel")},
          "BulletHoleDetector-RTDETR-Float16.mlpackage"},
         // The remembered package has since been deleted.
         {"BulletHoleDetector-RTDETR-Float16.mlpackage",
@@ -86,15 +87,15 @@ TEST(ShowExportedModel, RevealsTheFirstExistingCandidateOrExplains) {
         } else {
             ASSERT_TRUE(message);
             EXPECT_EQ(message->status, QStringLiteral("No exported model yet."));
-            EXPECT_EQ(message->details,
-                      QStringLiteral("Train a model first. It is saved as BulletHoleDetector.mlmodel "
-                                     "for ScorvaneLive on Mac, iPhone and iPad."));
+            EXPECT_EQ(message->details, QStringLiteral("Train a model first. It is saved as BulletHoleDetector.mlmodel "
+                                                       "for ScorvaneLive on Mac, iPhone and iPad."));
             EXPECT_TRUE(desktop.revealed.isEmpty());
         }
     }
 }
 
-TEST(ShowExportedModel, FindsTheShotConfirmerAfterItsInstall) {
+TEST(ShowExportedModel, FindsTheShotConfirmerAfterItsInstall)
+{
     scorvane::testing::TemporaryHome home;
     SettingsStore settings(home.settingsFile());
     const QString work = home.filePath(QStringLiteral("work"));
@@ -102,8 +103,7 @@ TEST(ShowExportedModel, FindsTheShotConfirmerAfterItsInstall) {
     writeModel(work + QStringLiteral("/BulletHoleConfirmer.mlmodel"), "confirmer");
     for (const auto& [name, label] :
          {std::pair{QStringLiteral("BulletHoleDetector.mlmodel"), QStringLiteral("CreateML-Detector")},
-          std::pair{QStringLiteral("BulletHoleConfirmer.mlmodel"),
-                    QStringLiteral("CreateML-ShotConfirmer")}}) {
+          std::pair{QStringLiteral("BulletHoleConfirmer.mlmodel"), QStringLiteral("CreateML-ShotConfirmer")}}) {
         const InstalledModel installed = installModel(work + u'/' + name, name, label);
         settings.setValue(settings_keys::lastExportName, installed.lastExportName);
     }
@@ -111,11 +111,14 @@ TEST(ShowExportedModel, FindsTheShotConfirmerAfterItsInstall) {
 
     EXPECT_FALSE(showExportedModel(settings, desktop));
 
-    EXPECT_EQ(desktop.revealed, QStringList{QDir(InstallLocations::standard().exportFolder)
-                                                .filePath(QStringLiteral("BulletHoleConfirmer.mlmodel"))});
+    EXPECT_EQ(
+        desktop.revealed,
+        QStringList{
+            QDir(InstallLocations::standard().exportFolder).filePath(QStringLiteral("BulletHoleConfirmer.mlmodel"))});
 }
 
-TEST(OpenInstalledModelFolder, CreatesTheModelFolderAndOpensIt) {
+TEST(OpenInstalledModelFolder, CreatesTheModelFolderAndOpensIt)
+{
     scorvane::testing::TemporaryHome home;
     RecordingDesktop desktop;
 

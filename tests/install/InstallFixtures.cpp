@@ -10,14 +10,16 @@ namespace {
 
 const QString packageModelFile = QStringLiteral("Data/com.apple.CoreML/model.mlmodel");
 
-void writeFile(const QString& path, const QByteArray& content) {
+void writeFile(const QString& path, const QByteArray& content)
+{
     QDir().mkpath(QFileInfo(path).path());
     QFile file(path);
     if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         file.write(content);
 }
 
-std::optional<QByteArray> readFile(const QString& path) {
+std::optional<QByteArray> readFile(const QString& path)
+{
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
@@ -26,7 +28,8 @@ std::optional<QByteArray> readFile(const QString& path) {
 
 } // namespace
 
-void writeModel(const QString& path, const QByteArray& tag) {
+void writeModel(const QString& path, const QByteArray& tag)
+{
     QFileInfo info(path);
     if (info.isDir())
         QDir(path).removeRecursively();
@@ -40,7 +43,8 @@ void writeModel(const QString& path, const QByteArray& tag) {
     }
 }
 
-std::optional<QByteArray> modelTag(const QString& path) {
+std::optional<QByteArray> modelTag(const QString& path)
+{
     const QFileInfo info(path);
     if (info.isDir())
         return readFile(QDir(path).filePath(packageModelFile));
@@ -49,12 +53,13 @@ std::optional<QByteArray> modelTag(const QString& path) {
     return std::nullopt;
 }
 
-QStringList folderEntries(const QString& folder) {
-    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                                  QDir::Name);
+QStringList folderEntries(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
 }
 
-std::map<QString, QByteArray> treeSnapshot(const QString& root) {
+std::map<QString, QByteArray> treeSnapshot(const QString& root)
+{
     std::map<QString, QByteArray> snapshot;
     const QDir base(root);
     QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
@@ -63,8 +68,7 @@ std::map<QString, QByteArray> treeSnapshot(const QString& root) {
         const QString path = it.next();
         const QFileInfo info = it.fileInfo();
         snapshot[base.relativeFilePath(path)] =
-            info.isDir() ? QByteArrayLiteral("<dir>")
-                         : readFile(path).value_or(QByteArrayLiteral("<unreadable>"));
+            info.isDir() ? QByteArrayLiteral("<dir>") : readFile(path).value_or(QByteArrayLiteral("<unreadable>"));
     }
     return snapshot;
 }

@@ -21,13 +21,15 @@ using scorvane::InstalledModel;
 using scorvane::InstallLocations;
 using scorvane::testing::modelTag;
 
-int fail(const QString& message) {
+int fail(const QString& message)
+{
     std::fprintf(stderr, "%s\n", qPrintable(message));
     return 1;
 }
 
 // Empty when the install left what it should; otherwise what is wrong.
-QString faultAfterInstall(const InstalledModel& installed, const QByteArray& tag) {
+QString faultAfterInstall(const InstalledModel& installed, const QByteArray& tag)
+{
     const InstallLocations locations = InstallLocations::standard();
     if (modelTag(installed.path) != tag)
         return QStringLiteral("installed model is not %1").arg(QString::fromUtf8(tag));
@@ -38,16 +40,15 @@ QString faultAfterInstall(const InstalledModel& installed, const QByteArray& tag
         QJsonDocument::fromJson(record.readAll()).object().value(QStringLiteral("fileName")).toString();
     if (modelTag(QDir(locations.libraryFolder).filePath(entry)) != tag)
         return QStringLiteral("active entry %1 is not %2").arg(entry, QString::fromUtf8(tag));
-    if (!QDir(locations.modelFolder)
-             .entryList({QStringLiteral("*-installing.*")}, QDir::AllEntries)
-             .isEmpty())
+    if (!QDir(locations.modelFolder).entryList({QStringLiteral("*-installing.*")}, QDir::AllEntries).isEmpty())
         return QStringLiteral("temporary left after %1").arg(QString::fromUtf8(tag));
     return {};
 }
 
 } // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     QCoreApplication application(argc, argv);
     const QStringList args = QCoreApplication::arguments();
     if (args.size() != 5 || (args.at(4) != u"file" && args.at(4) != u"package"))
@@ -67,12 +68,12 @@ int main(int argc, char** argv) {
         scorvane::testing::writeModel(source, tag);
         QString fault;
         try {
-            scorvane::installModelExclusively(
-                source, exportName, label,
-                [&](const InstalledModel& installed) { fault = faultAfterInstall(installed, tag); });
+            scorvane::installModelExclusively(source, exportName, label, [&](const InstalledModel& installed) {
+                fault = faultAfterInstall(installed, tag);
+            });
         } catch (const std::exception& error) {
-            fault = QStringLiteral("install %1 failed: %2")
-                        .arg(QString::fromUtf8(tag), QString::fromUtf8(error.what()));
+            fault =
+                QStringLiteral("install %1 failed: %2").arg(QString::fromUtf8(tag), QString::fromUtf8(error.what()));
         }
         if (!fault.isEmpty())
             return fail(fault);

@@ -30,7 +30,8 @@ const QDateTime firstInstant(QDate(2025, 3, 14), QTime(9, 30, 5));
 // unless a test moves it.
 class ModelInstallerTest : public ::testing::Test {
 protected:
-    QString source(const QString& name, const QByteArray& tag) {
+    QString source(const QString& name, const QByteArray& tag)
+    {
         const QString path = home_.filePath(QStringLiteral("work/") + name);
         writeModel(path, tag);
         return path;
@@ -38,7 +39,8 @@ protected:
 
     InstalledModel install(const QString& sourcePath,
                            const QString& exportName = QStringLiteral("BulletHoleDetector.mlmodel"),
-                           const QString& label = QStringLiteral("CreateML-Detector")) {
+                           const QString& label = QStringLiteral("CreateML-Detector"))
+    {
         return installModel(locations_, sourcePath, exportName, label, [this] { return now_; });
     }
 
@@ -48,7 +50,8 @@ protected:
     QString exported(const QString& name) const { return QDir(locations_.exportFolder).filePath(name); }
 
     // The loadable names present in the model folder.
-    QStringList loadableModels() const {
+    QStringList loadableModels() const
+    {
         QStringList present;
         for (const QString& name : loadableModelNames()) {
             if (QFileInfo::exists(model(name)))
@@ -57,14 +60,16 @@ protected:
         return present;
     }
 
-    QJsonObject activeRecord() const {
+    QJsonObject activeRecord() const
+    {
         QFile file(locations_.activeModelRecord());
         if (!file.open(QIODevice::ReadOnly))
             return {};
         return QJsonDocument::fromJson(file.readAll()).object();
     }
 
-    QStringList temporaries() const {
+    QStringList temporaries() const
+    {
         return QDir(locations_.modelFolder).entryList({QStringLiteral("*-installing.*")}, QDir::AllEntries);
     }
 
@@ -75,7 +80,8 @@ protected:
     QDateTime now_ = firstInstant;
 };
 
-TEST_F(ModelInstallerTest, FirstInstallCreatesFoldersLibraryEntryRecordAndExport) {
+TEST_F(ModelInstallerTest, FirstInstallCreatesFoldersLibraryEntryRecordAndExport)
+{
     EXPECT_EQ(locations_.modelFolder,
               home_.filePath(QStringLiteral("Library/Containers/com.Draxley.ScorvaneLive/Data/Library/"
                                             "Application Support/Scorvane/AIModel")));
@@ -93,13 +99,13 @@ TEST_F(ModelInstallerTest, FirstInstallCreatesFoldersLibraryEntryRecordAndExport
     EXPECT_EQ(folderEntries(locations_.libraryFolder),
               QStringList{QStringLiteral("CreateML-Detector-20250314_093005.mlmodel")});
     EXPECT_EQ(activeRecord(),
-              (QJsonObject{
-                  {QStringLiteral("fileName"), QStringLiteral("CreateML-Detector-20250314_093005.mlmodel")},
-                  {QStringLiteral("displayName"), QStringLiteral("CreateML-Detector-20250314_093005")}}));
+              (QJsonObject{{QStringLiteral("fileName"), QStringLiteral("CreateML-Detector-20250314_093005.mlmodel")},
+                           {QStringLiteral("displayName"), QStringLiteral("CreateML-Detector-20250314_093005")}}));
     EXPECT_EQ(modelTag(exported(QStringLiteral("BulletHoleDetector.mlmodel"))), QByteArray("first"));
 }
 
-TEST_F(ModelInstallerTest, InstallsWithinOneSecondGetNumberedNames) {
+TEST_F(ModelInstallerTest, InstallsWithinOneSecondGetNumberedNames)
+{
     for (const char* tag : {"one", "two", "three"})
         install(source(QStringLiteral("BulletHoleDetector.mlmodel"), tag));
 
@@ -107,10 +113,8 @@ TEST_F(ModelInstallerTest, InstallsWithinOneSecondGetNumberedNames) {
     EXPECT_EQ(folderEntries(locations_.backupFolder()),
               (QStringList{QStringLiteral("BulletHoleDetector_20250314_093005-2.mlmodel"),
                            QStringLiteral("BulletHoleDetector_20250314_093005.mlmodel")}));
-    EXPECT_EQ(modelTag(backup(QStringLiteral("BulletHoleDetector_20250314_093005.mlmodel"))),
-              QByteArray("one"));
-    EXPECT_EQ(modelTag(backup(QStringLiteral("BulletHoleDetector_20250314_093005-2.mlmodel"))),
-              QByteArray("two"));
+    EXPECT_EQ(modelTag(backup(QStringLiteral("BulletHoleDetector_20250314_093005.mlmodel"))), QByteArray("one"));
+    EXPECT_EQ(modelTag(backup(QStringLiteral("BulletHoleDetector_20250314_093005-2.mlmodel"))), QByteArray("two"));
     EXPECT_EQ(folderEntries(locations_.libraryFolder),
               (QStringList{QStringLiteral("CreateML-Detector-20250314_093005-2.mlmodel"),
                            QStringLiteral("CreateML-Detector-20250314_093005-3.mlmodel"),
@@ -121,7 +125,8 @@ TEST_F(ModelInstallerTest, InstallsWithinOneSecondGetNumberedNames) {
               QStringLiteral("CreateML-Detector-20250314_093005-3"));
 }
 
-TEST_F(ModelInstallerTest, EachKindReplacesWhateverModelWasInstalled) {
+TEST_F(ModelInstallerTest, EachKindReplacesWhateverModelWasInstalled)
+{
     // One install a second, each over the model the previous step installed.
     struct Step {
         const char* sourceName;
@@ -131,14 +136,14 @@ TEST_F(ModelInstallerTest, EachKindReplacesWhateverModelWasInstalled) {
         const char* backupOfPrevious; // empty for the first install
     };
     const Step steps[] = {
-        {"BulletHoleDetector.mlmodel", "BulletHoleDetector.mlmodel", "CreateML-Detector",
-         "BulletHoleDetector.mlmodel", ""},
+        {"BulletHoleDetector.mlmodel", "BulletHoleDetector.mlmodel", "CreateML-Detector", "BulletHoleDetector.mlmodel",
+         ""},
         {"BulletHoleConfirmer.mlmodel", "BulletHoleConfirmer.mlmodel", "CreateML-ShotConfirmer",
          "BulletHoleDetector.mlmodel", "BulletHoleDetector_20250314_093006.mlmodel"},
-        {"converted/BulletHoleDetector.mlpackage", "BulletHoleDetector-RTDETR-Float16.mlpackage",
-         "RTDETR-Float16", "BulletHoleDetector.mlpackage", "BulletHoleDetector_20250314_093007.mlmodel"},
-        {"BulletHoleDetector.mlmodel", "BulletHoleDetector.mlmodel", "CreateML-Detector",
-         "BulletHoleDetector.mlmodel", "BulletHoleDetector_20250314_093008.mlpackage"},
+        {"converted/BulletHoleDetector.mlpackage", "BulletHoleDetector-RTDETR-Float16.mlpackage", "RTDETR-Float16",
+         "BulletHoleDetector.mlpackage", "BulletHoleDetector_20250314_093007.mlmodel"},
+        {"BulletHoleDetector.mlmodel", "BulletHoleDetector.mlmodel", "CreateML-Detector", "BulletHoleDetector.mlmodel",
+         "BulletHoleDetector_20250314_093008.mlpackage"},
     };
     QByteArray previousTag;
     for (const Step& step : steps) {
@@ -147,9 +152,8 @@ TEST_F(ModelInstallerTest, EachKindReplacesWhateverModelWasInstalled) {
         const QString stamp = installTimeStamp(now_);
         const QString extension = QFileInfo(QString::fromUtf8(step.sourceName)).suffix();
 
-        const InstalledModel installed =
-            install(source(QString::fromUtf8(step.sourceName), tag), QString::fromUtf8(step.exportName),
-                    QString::fromUtf8(step.label));
+        const InstalledModel installed = install(source(QString::fromUtf8(step.sourceName), tag),
+                                                 QString::fromUtf8(step.exportName), QString::fromUtf8(step.label));
 
         EXPECT_EQ(installed.path, model(QString::fromUtf8(step.installedName)));
         EXPECT_EQ(loadableModels(), QStringList{QString::fromUtf8(step.installedName)});
@@ -170,7 +174,8 @@ TEST_F(ModelInstallerTest, EachKindReplacesWhateverModelWasInstalled) {
     EXPECT_EQ(folderEntries(locations_.libraryFolder).size(), 4);
 }
 
-TEST_F(ModelInstallerTest, MovesEveryLoadableNameToBackupAndLeavesOtherFiles) {
+TEST_F(ModelInstallerTest, MovesEveryLoadableNameToBackupAndLeavesOtherFiles)
+{
     const std::pair<const char*, const char*> present[] = {
         {"ScorvaneBulletHole.mlmodel", "ScorvaneBulletHole_20250314_093005.mlmodel"},
         {"ScorvaneBulletHole.mlpackage", "ScorvaneBulletHole_20250314_093005.mlpackage"},
@@ -189,7 +194,8 @@ TEST_F(ModelInstallerTest, MovesEveryLoadableNameToBackupAndLeavesOtherFiles) {
     EXPECT_EQ(modelTag(model(QStringLiteral("notes.txt"))), QByteArray("not a model"));
 }
 
-TEST_F(ModelInstallerTest, RefusedInstallChangesNothing) {
+TEST_F(ModelInstallerTest, RefusedInstallChangesNothing)
+{
     enum class Expect { trainerError, invalidArgument };
     struct Case {
         const char* name;
@@ -201,16 +207,16 @@ TEST_F(ModelInstallerTest, RefusedInstallChangesNothing) {
         Expect expect;
     };
     const Case cases[] = {
-        {"missing source", "BulletHoleDetector.mlmodel", true, "BulletHoleDetector.mlmodel",
-         "CreateML-Detector", false, Expect::trainerError},
-        {"not a loadable kind", "BulletHoleDetector.onnx", false, "BulletHoleDetector.onnx",
-         "CreateML-Detector", false, Expect::trainerError},
+        {"missing source", "BulletHoleDetector.mlmodel", true, "BulletHoleDetector.mlmodel", "CreateML-Detector", false,
+         Expect::trainerError},
+        {"not a loadable kind", "BulletHoleDetector.onnx", false, "BulletHoleDetector.onnx", "CreateML-Detector", false,
+         Expect::trainerError},
         {"backup folder blocked by a file", "BulletHoleDetector.mlmodel", false, "BulletHoleDetector.mlmodel",
          "CreateML-Detector", true, Expect::trainerError},
         {"empty export name", "BulletHoleDetector.mlmodel", false, "", "CreateML-Detector", false,
          Expect::invalidArgument},
-        {"label with a folder", "BulletHoleDetector.mlmodel", false, "BulletHoleDetector.mlmodel",
-         "../Escaped", false, Expect::invalidArgument},
+        {"label with a folder", "BulletHoleDetector.mlmodel", false, "BulletHoleDetector.mlmodel", "../Escaped", false,
+         Expect::invalidArgument},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -228,9 +234,7 @@ TEST_F(ModelInstallerTest, RefusedInstallChangesNothing) {
             writeModel(sourcePath, "new");
         const auto before = treeSnapshot(home.path());
 
-        const auto attempt = [&] {
-            install(sourcePath, QString::fromUtf8(c.exportName), QString::fromUtf8(c.label));
-        };
+        const auto attempt = [&] { install(sourcePath, QString::fromUtf8(c.exportName), QString::fromUtf8(c.label)); };
         if (c.expect == Expect::trainerError) {
             try {
                 attempt();
@@ -238,8 +242,8 @@ TEST_F(ModelInstallerTest, RefusedInstallChangesNothing) {
             } catch (const TrainerError& error) {
                 // The user sees why: the path and the file system's reason.
                 if (c.missing) {
-                    const QString reason = QString::fromStdString(
-                        std::make_error_code(std::errc::no_such_file_or_directory).message());
+                    const QString reason =
+                        QString::fromStdString(std::make_error_code(std::errc::no_such_file_or_directory).message());
                     EXPECT_TRUE(error.message().contains(reason)) << error.what();
                 }
             }
@@ -251,7 +255,8 @@ TEST_F(ModelInstallerTest, RefusedInstallChangesNothing) {
     }
 }
 
-TEST_F(ModelInstallerTest, FailedFinalMoveKeepsBackupsAndRemovesTheTemporary) {
+TEST_F(ModelInstallerTest, FailedFinalMoveKeepsBackupsAndRemovesTheTemporary)
+{
     // Permission bits do not stop the superuser, so the read-only folder cannot fail for it.
     if (::geteuid() == 0)
         GTEST_SKIP() << "needs an unprivileged user";
@@ -267,13 +272,12 @@ TEST_F(ModelInstallerTest, FailedFinalMoveKeepsBackupsAndRemovesTheTemporary) {
 
     try {
         install(source(QStringLiteral("BulletHoleDetector.mlpackage"), "new package"),
-                QStringLiteral("BulletHoleDetector-RTDETR-Float32.mlpackage"),
-                QStringLiteral("RTDETR-Float32"));
+                QStringLiteral("BulletHoleDetector-RTDETR-Float32.mlpackage"), QStringLiteral("RTDETR-Float32"));
         ADD_FAILURE() << "installed over a package that could not be moved away";
     } catch (const TrainerError& error) {
         EXPECT_TRUE(error.message().contains(stuck)) << error.what();
-        EXPECT_TRUE(error.message().contains(
-            QString::fromStdString(std::make_error_code(std::errc::file_exists).message())))
+        EXPECT_TRUE(
+            error.message().contains(QString::fromStdString(std::make_error_code(std::errc::file_exists).message())))
             << error.what();
     }
 
@@ -286,7 +290,8 @@ TEST_F(ModelInstallerTest, FailedFinalMoveKeepsBackupsAndRemovesTheTemporary) {
     EXPECT_EQ(folderEntries(locations_.libraryFolder).size(), 1);
 }
 
-TEST_F(ModelInstallerTest, LibraryAndExportFailuresDoNotFailTheInstall) {
+TEST_F(ModelInstallerTest, LibraryAndExportFailuresDoNotFailTheInstall)
+{
     struct Case {
         const char* name;
         bool blockLibrary;
@@ -319,22 +324,19 @@ TEST_F(ModelInstallerTest, LibraryAndExportFailuresDoNotFailTheInstall) {
         // Without a library entry there must be no record naming one.
         EXPECT_EQ(QFileInfo::exists(locations_.activeModelRecord()), !c.blockLibrary);
         if (!c.blockLibrary) {
-            EXPECT_TRUE(
-                QFileInfo::exists(library(activeRecord().value(QStringLiteral("fileName")).toString())));
+            EXPECT_TRUE(QFileInfo::exists(library(activeRecord().value(QStringLiteral("fileName")).toString())));
         }
         if (c.blockExport) {
-            EXPECT_EQ(modelTag(locations_.exportFolder),
-                      QByteArray("a file where the export folder belongs"));
+            EXPECT_EQ(modelTag(locations_.exportFolder), QByteArray("a file where the export folder belongs"));
         }
         now_ = firstInstant;
     }
 }
 
-TEST(InstallTimeStamp, UsesWesternDigitsAndTheTwentyFourHourClock) {
-    EXPECT_EQ(installTimeStamp(QDateTime(QDate(2025, 12, 31), QTime(23, 59, 58))),
-              QStringLiteral("20251231_235958"));
-    EXPECT_EQ(installTimeStamp(QDateTime(QDate(2025, 1, 2), QTime(3, 4, 5))),
-              QStringLiteral("20250102_030405"));
+TEST(InstallTimeStamp, UsesWesternDigitsAndTheTwentyFourHourClock)
+{
+    EXPECT_EQ(installTimeStamp(QDateTime(QDate(2025, 12, 31), QTime(23, 59, 58))), QStringLiteral("20251231_235958"));
+    EXPECT_EQ(installTimeStamp(QDateTime(QDate(2025, 1, 2), QTime(3, 4, 5))), QStringLiteral("20250102_030405"));
 }
 
 } // namespace

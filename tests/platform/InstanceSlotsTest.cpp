@@ -152,9 +152,8 @@ TEST_F(InstanceSlotsTest, ProcessesInsideTheSameLockNeverInterleave)
     std::vector<std::unique_ptr<QProcess>> workers;
     for (const char* tag : {"a", "b", "c"}) {
         auto worker = std::make_unique<QProcess>();
-        worker->start(QStringLiteral(INSTANCE_SLOT_HELPER),
-                      {QStringLiteral("lock"), QStringLiteral("install"), log, QString::fromLatin1(tag),
-                       QStringLiteral("15")});
+        worker->start(QStringLiteral(INSTANCE_SLOT_HELPER), {QStringLiteral("lock"), QStringLiteral("install"), log,
+                                                             QString::fromLatin1(tag), QStringLiteral("15")});
         workers.push_back(std::move(worker));
     }
     for (auto& worker : workers) {
@@ -173,8 +172,9 @@ TEST_F(InstanceSlotsTest, ProcessesInsideTheSameLockNeverInterleave)
 
 TEST_F(InstanceSlotsTest, BodyThatThrowsReleasesTheLockAndPassesTheError)
 {
-    EXPECT_THROW(withInstanceLock(QStringLiteral("install"), []() -> int { throw TrainerError(QStringLiteral("disk full")); }),
-                 TrainerError);
+    EXPECT_THROW(
+        withInstanceLock(QStringLiteral("install"), []() -> int { throw TrainerError(QStringLiteral("disk full")); }),
+        TrainerError);
     EXPECT_TRUE(canLockNow(lockPath(QStringLiteral("install.lock"))));
     EXPECT_EQ(withInstanceLock(QStringLiteral("install"), [] { return 42; }), 42);
 }

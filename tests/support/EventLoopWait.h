@@ -8,8 +8,7 @@ namespace scorvane::testing {
 
 // Processes events until condition() holds or the time runs out; returns whether it held.
 // Workers that hop to the main thread need the events processed while a test waits for them.
-template <typename Condition>
-bool processEventsUntil(Condition condition, int timeoutMs = 10000)
+template <typename Condition> bool processEventsUntil(Condition condition, int timeoutMs = 10000)
 {
     QDeadlineTimer deadline(timeoutMs);
     while (!condition()) {

@@ -29,6 +29,9 @@ TemporaryHome::~TemporaryHome()
     }
 }
 
-QString TemporaryHome::settingsFile() const { return dir_.filePath(QStringLiteral(".config/Scorvane/ScorvaneAITrainer.json")); }
+QString TemporaryHome::settingsFile() const
+{
+    return dir_.filePath(QStringLiteral(".config/Scorvane/ScorvaneAITrainer.json"));
+}
 
 } // namespace scorvane::testing
