@@ -9,7 +9,10 @@ namespace scorvane {
 
 using learning::ImageClassifier;
 
-qint64 confirmerCheckpointInterval(qint64 iterations) { return iterations < 50 ? 10 : iterations / 5; }
+qint64 confirmerCheckpointInterval(qint64 iterations)
+{
+    return iterations < 50 ? 10 : iterations / 5;
+}
 
 QString accuracyText(double classificationError, int decimals)
 {

@@ -11,8 +11,8 @@ namespace scorvane {
 
 QString createMLWorkingFolder()
 {
-    const QString folder =
-        QDir(paths::trainerSupportFolder()).filePath(paths::perInstanceName(QStringLiteral("CreateML"), instanceSlot()));
+    const QString folder = QDir(paths::trainerSupportFolder())
+                               .filePath(paths::perInstanceName(QStringLiteral("CreateML"), instanceSlot()));
     if (!QDir().mkpath(folder))
         throw TrainerError(localizedFormat("The folder %@ could not be created.", {folder}));
     return folder;

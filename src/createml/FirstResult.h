@@ -31,8 +31,8 @@ std::shared_ptr<const Model> firstResult(const std::shared_ptr<createml::Trainin
             if (!once->claim())
                 return;
             if (!error)
-                error = std::make_exception_ptr(createml::TrainingError(
-                    createml::TrainingError::Kind::cancelled, "The training ended without a model."));
+                error = std::make_exception_ptr(createml::TrainingError(createml::TrainingError::Kind::cancelled,
+                                                                        "The training ended without a model."));
             result->set_exception(error);
         });
     handle.keepSubscription(std::make_shared<createml::Subscription>(std::move(subscription)));

@@ -7,7 +7,8 @@ learning::ModelMetadata createMLModelMetadata(const QString& shortDescription, c
     learning::ModelMetadata metadata;
     metadata.author = QStringLiteral("Scorvane AI Trainer (Apple Create ML)");
     metadata.shortDescription = shortDescription;
-    metadata.license = QStringLiteral("Owned by the model creator. Trained with Apple Create ML; no third-party licence.");
+    metadata.license =
+        QStringLiteral("Owned by the model creator. Trained with Apple Create ML; no third-party licence.");
     metadata.version = QStringLiteral("1.0");
     const QMap<QString, QString> entries = trainingMetadataEntries(info);
     for (auto it = entries.begin(); it != entries.end(); ++it)

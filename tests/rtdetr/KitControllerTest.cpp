@@ -321,7 +321,8 @@ TEST_F(KitControllerTest, RunEndingsWhenTrainingIsStoppedOrFails)
         EXPECT_EQ(trainer->trainingStage(), c.stage) << c.name;
         EXPECT_EQ(soundsPlayed(), c.sounds) << c.name;
         if (c.way != Way::scriptError) {
-            EXPECT_EQ(testing::waitForFileText(marker, u"TERM"_s), u"TERM"_s) << c.name << ": the training script's child was stopped";
+            EXPECT_EQ(testing::waitForFileText(marker, u"TERM"_s), u"TERM"_s)
+                << c.name << ": the training script's child was stopped";
         }
         EXPECT_TRUE(ChildProcesses::shared().running().empty()) << c.name;
         EXPECT_FALSE(QFileInfo::exists(installedPackage())) << c.name;

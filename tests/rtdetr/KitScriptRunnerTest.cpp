@@ -162,7 +162,8 @@ TEST(RunKitScript, CancelStopsTheScriptAndItsChild)
     job.cancel();
     runner.join();
     EXPECT_TRUE(cancelled);
-    EXPECT_EQ(testing::waitForFileText(marker, QStringLiteral("TERM")), QStringLiteral("TERM")) << "the script's child gets SIGTERM";
+    EXPECT_EQ(testing::waitForFileText(marker, QStringLiteral("TERM")), QStringLiteral("TERM"))
+        << "the script's child gets SIGTERM";
     EXPECT_TRUE(ChildProcesses::shared().running().empty());
 }
 
@@ -184,7 +185,8 @@ TEST(StopProcessTree, ReachesChildrenWithAndWithoutPkill)
         while (::read(process->outputDescriptor(), rest, sizeof rest) > 0) {
         }
         EXPECT_EQ(process->waitForExit(), SIGTERM) << signaller.value_or(u"/proc"_s).toStdString();
-        EXPECT_EQ(testing::waitForFileText(marker, QStringLiteral("TERM")), QStringLiteral("TERM")) << signaller.value_or(u"/proc"_s).toStdString();
+        EXPECT_EQ(testing::waitForFileText(marker, QStringLiteral("TERM")), QStringLiteral("TERM"))
+            << signaller.value_or(u"/proc"_s).toStdString();
         EXPECT_FALSE(process->isRunning());
         stopProcessTree(*process, signaller); // an ended process is left alone
     }
