@@ -120,7 +120,9 @@ TEST_P(LayoutFitTest, NothingIsClippedAtTheMinimumSize)
         // A top-level window is never made smaller than its layout's minimum size; a text that
         // cannot wrap would make that larger than the content's own minimum.
         window.resize(1, 1);
-        QTest::qWait(50);
+        // Layouts settle over several event-loop turns (later under load); a text that still
+        // does not fit after they have is clipped for good.
+        (void)QTest::qWaitFor([&] { return clippedTexts(&window).isEmpty(); }, 5000);
         EXPECT_EQ(window.centralWidget()->size(), QSize(620, 460));
         const QStringList problems = clippedTexts(&window);
         EXPECT_TRUE(problems.isEmpty()) << qPrintable(problems.join(u'\n'));

@@ -44,7 +44,7 @@ bool writeFile(const QString& path, const QByteArray& bytes)
 
 int generate(const QString& root, int pictures)
 {
-    const QByteArray picture = DatasetFixture::imageBytes(QSize(64, 48), "PNG");
+    const QByteArray picture = DatasetFixture::imageBytes(QSize(320, 240), "PNG");
     const QByteArray box = "0 0.5 0.5 0.1 0.1\n";
     for (int model = 0; model < 20; ++model) {
         for (const char* folder : {"images/train", "labels/train", "pre_shot"})
