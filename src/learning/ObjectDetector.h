@@ -19,8 +19,8 @@ namespace scorvane::learning {
 // A trained single-class object detector for small round objects: a fully convolutional
 // network that scores every cell of a grid with 4-pixel spacing as an object centre and
 // regresses the centre's offset and the box size there. It sees pictures at their stored
-// resolution through square tiles, so an object keeps its pixel size whatever the size of
-// the picture. Immutable once trained, so it can be shared between threads.
+// resolution (large ones in overlapping tiles), so an object keeps its pixel size whatever
+// the size of the picture. Immutable once trained, so it can be shared between threads.
 class ObjectDetector {
 public:
     struct DataSource {
@@ -37,7 +37,7 @@ public:
     };
 
     static constexpr std::int64_t defaultBatchSize = 32;
-    // Side of the square tile the network reads, and of the written model's input picture.
+    // Side of the written model's square input picture (and of the tile evaluateTile reads).
     static constexpr int tileSide = 512;
     // Spacing of the output grid in input pixels.
     static constexpr int gridStride = 4;

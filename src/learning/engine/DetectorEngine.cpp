@@ -11,7 +11,6 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
-#include <cstdlib>
 #include <cstring>
 #include <mutex>
 #include <random>
@@ -33,14 +32,14 @@ constexpr int tileSide = ObjectDetector::tileSide;
 // the scale augmentation).
 constexpr int cropSide = 128;
 constexpr int cacheSide = 144;
-const int backgroundCropsPerPicture = std::getenv("D2_BG") ? std::atoi(std::getenv("D2_BG")) : 6;
+constexpr int backgroundCropsPerPicture = 6;
 constexpr int maximumObjectCropsPerPicture = 48;
-const double objectCropShare = std::getenv("D2_OBJ") ? std::atof(std::getenv("D2_OBJ")) : 0.7;
+constexpr double objectCropShare = 0.7;
 // Pictures are read in tiles of up to this side (the network is fully convolutional, so
 // a picture that fits is read whole and nothing is computed twice).
 constexpr int inferenceTileSide = 1024;
 
-const double learningRate = std::getenv("D2_LR") ? std::atof(std::getenv("D2_LR")) : 3e-3;
+constexpr double learningRate = 3e-3;
 constexpr double weightDecay = 1e-4;
 constexpr std::int64_t warmupIterations = 50;
 
@@ -48,32 +47,10 @@ constexpr std::int64_t warmupIterations = 50;
 struct LayerShape {
     int inputs, outputs, kernel, stride, dilation;
 };
-int knob(const char* name, int fallback)
-{
-    const char* v = std::getenv(name);
-    return v ? std::atoi(v) : fallback;
-}
-std::vector<LayerShape> makeShapes()
-{
-    switch (knob("D2_NET", 0)) {
-    case 1:
-        return {{3, 24, 3, 2, 1}, {24, 48, 3, 2, 1}, {48, 48, 3, 1, 1}, {48, 48, 3, 1, 2},
-                {48, 48, 3, 1, 4}, {48, 48, 3, 1, 1}, {48, 5, 1, 1, 1}};
-    case 2:
-        return {{3, 16, 3, 2, 1}, {16, 32, 3, 2, 1}, {32, 32, 3, 1, 1}, {32, 32, 3, 1, 2},
-                {32, 32, 3, 1, 4}, {32, 32, 3, 1, 1}, {32, 5, 1, 1, 1}};
-    case 3:
-        return {{3, 16, 3, 1, 1}, {16, 24, 3, 2, 1}, {24, 48, 3, 2, 1}, {48, 48, 3, 1, 1},
-                {48, 48, 3, 1, 2}, {48, 48, 3, 1, 4}, {48, 48, 3, 1, 1}, {48, 5, 1, 1, 1}};
-    case 4:
-        return {{3, 24, 3, 2, 1}, {24, 48, 3, 2, 1}, {48, 64, 3, 1, 1}, {64, 64, 3, 1, 2},
-                {64, 64, 3, 1, 4}, {64, 64, 3, 1, 8}, {64, 64, 3, 1, 1}, {64, 5, 1, 1, 1}};
-    default:
-        return {{3, 16, 3, 2, 1}, {16, 32, 3, 2, 1}, {32, 32, 3, 1, 1}, {32, 32, 3, 1, 2}, {32, 32, 3, 1, 1}, {32, 5, 1, 1, 1}};
-    }
-}
-const std::vector<LayerShape> layerShapes = makeShapes();
-const std::size_t layerCount = layerShapes.size();
+constexpr LayerShape layerShapes[] = {
+    {3, 16, 3, 2, 1}, {16, 32, 3, 2, 1}, {32, 32, 3, 1, 1}, {32, 32, 3, 1, 2}, {32, 32, 3, 1, 1}, {32, 5, 1, 1, 1},
+};
+constexpr std::size_t layerCount = std::size(layerShapes);
 constexpr float initialScoreBias = -2.19f; // a prior of 0.1 for every cell
 
 [[noreturn]] void engineFailed(const c10::Error& error)
@@ -516,18 +493,17 @@ struct TileSpan {
 TileSpan tileSpan(int side, int margin)
 {
     TileSpan span;
-    span.length = std::min(side, inferenceTileSide);
     if (side <= inferenceTileSide) {
+        span.length = side;
         span.starts = {0};
     } else {
-        const int step = inferenceTileSide - 2 * margin;
-        for (int start = 0;; start += step) {
-            if (start + inferenceTileSide >= side) {
-                span.starts.push_back(side - inferenceTileSide);
-                break;
-            }
-            span.starts.push_back(start);
-        }
+        // The fewest tiles that cover the side, all of one length, so little is read twice.
+        const int overlap = 2 * margin;
+        const int count = (side - overlap + inferenceTileSide - overlap - 1) / (inferenceTileSide - overlap);
+        span.length = std::min(inferenceTileSide, (side + (count - 1) * overlap + count - 1) / count);
+        const int step = span.length - overlap;
+        for (int i = 0; i < count; ++i)
+            span.starts.push_back(std::min(i * step, side - span.length));
     }
     span.boundaries.push_back(0);
     for (std::size_t i = 1; i < span.starts.size(); ++i)
@@ -566,8 +542,8 @@ std::vector<ScoredBox> detectInTensor(const FoldedNetwork& network, const torch:
             for (std::int64_t k = 0; k < keptScores.numel(); ++k) {
                 const double x = left + b[4 * k];
                 const double y = top + b[4 * k + 1];
-                if (x < across.boundaries[column] || x >= across.boundaries[column + 1] ||
-                    y < down.boundaries[row] || y >= down.boundaries[row + 1])
+                if (x < across.boundaries[column] || x >= across.boundaries[column + 1] || y < down.boundaries[row] ||
+                    y >= down.boundaries[row + 1])
                     continue;
                 candidates.push_back({PixelBox{x, y, b[4 * k + 2], b[4 * k + 3]}, s[k]});
             }

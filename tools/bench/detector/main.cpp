@@ -108,7 +108,8 @@ bool writeDemoSplits(const QString& work, int training, int validation, QString*
         ++counts[split];
     }
     if (counts[0] < training || counts[1] < validation) {
-        *error = QStringLiteral("the demo generator made only %1 + %2 all-holes pictures").arg(counts[0]).arg(counts[1]);
+        *error =
+            QStringLiteral("the demo generator made only %1 + %2 all-holes pictures").arg(counts[0]).arg(counts[1]);
         return false;
     }
     for (int split = 0; split < 2; ++split) {
@@ -142,20 +143,34 @@ std::vector<Blob> dogBlobs(const QString& path)
         for (int x = 0; x < width; ++x)
             access[y][x] = row[x] / 255.0f;
     }
-    const auto image = grey.view({1, 1, height, width});
-    // A Gaussian blur approximated by three box filters of the same variance, which costs
-    // little even on the largest pictures.
+    // A Gaussian blur approximated by three box filters of the same variance, each made of
+    // running sums along rows and columns, so its cost does not grow with sigma.
+    auto box = [](const torch::Tensor& x, int dimension, int side) {
+        const int radius = side / 2;
+        const auto length = x.size(dimension);
+        const auto first = x.narrow(dimension, 0, 1);
+        const auto last = x.narrow(dimension, length - 1, 1);
+        auto shape = x.sizes().vec();
+        shape[static_cast<std::size_t>(dimension)] = 1;
+        // A zero, then the edge values repeated, so sums[i + side] - sums[i] covers the
+        // side values centred on i.
+        const auto padded = torch::cat({torch::zeros(shape, x.options()), first.repeat_interleave(radius, dimension), x,
+                                        last.repeat_interleave(radius, dimension)},
+                                       dimension);
+        const auto sums = padded.cumsum(dimension);
+        return (sums.narrow(dimension, side, length) - sums.narrow(dimension, 0, length)) / static_cast<float>(side);
+    };
     auto blur = [&](double sigma) {
         const int side = std::max(1, static_cast<int>(std::lround(std::sqrt(4.0 * sigma * sigma + 1.0))) | 1);
-        auto out = image;
+        auto out = grey;
         for (int pass = 0; pass < 3; ++pass)
-            out = torch::avg_pool2d(out, {side, side}, {1, 1}, {side / 2, side / 2}, false, false);
-        return out;
+            out = box(box(out, 0, side), 1, side);
+        return out.unsqueeze(0);
     };
     const std::vector<double> sigmas{1.6, 2.3, 3.2, 4.5, 6.4};
     std::vector<torch::Tensor> responses;
     for (double sigma : sigmas)
-        responses.push_back((blur(1.6 * sigma) - blur(sigma)).squeeze());
+        responses.push_back((blur(1.6 * sigma) - blur(sigma)).squeeze(0));
     const auto stack = torch::stack(responses).unsqueeze(0); // [1, S, H, W]
     // Maxima over space (3 x 3) and over the neighbouring scales.
     auto spatial = torch::max_pool2d(stack, {3, 3}, {1, 1}, {1, 1});
@@ -172,6 +187,14 @@ std::vector<Blob> dogBlobs(const QString& path)
     for (std::int64_t i = 0; i < where.size(0); ++i)
         blobs.push_back({static_cast<double>(index[3 * i + 2]) + 0.5, static_cast<double>(index[3 * i + 1]) + 0.5,
                          2.0 * std::sqrt(2.0) * sigmas[static_cast<std::size_t>(index[3 * i])], response[i]});
+    // The strongest candidates only: a picture holds a few dozen holes at most, and the
+    // suppression's cost grows with the square of the candidates.
+    constexpr std::size_t keptBlobs = 400;
+    if (blobs.size() > keptBlobs) {
+        std::partial_sort(blobs.begin(), blobs.begin() + keptBlobs, blobs.end(),
+                          [](const Blob& a, const Blob& b) { return a.response > b.response; });
+        blobs.resize(keptBlobs);
+    }
     return blobs;
 }
 
@@ -215,12 +238,11 @@ Baseline runBaseline(const learning::AnnotatedPictures& training, const learning
     const auto trainingTruth = truth(training);
     Baseline best;
     double bestAp = -1;
-    for (double threshold : {0.005, 0.01, 0.015, 0.02, 0.03, 0.04, 0.06, 0.08, 0.1, 0.13})
+    for (double threshold : {0.005, 0.01, 0.02, 0.04})
         for (double sizeFactor : {0.8, 1.0, 1.2, 1.4, 1.7, 2.0, 2.4, 2.8})
             for (double iou : {0.3, 0.5}) {
-                const double ap = learning::measureDetections(trainingTruth,
-                                                              blobDetections(trainingBlobs, threshold, sizeFactor, iou))
-                                      .averagePrecision50;
+                const double ap = learning::averagePrecision(
+                    trainingTruth, blobDetections(trainingBlobs, threshold, sizeFactor, iou), 0.5);
                 if (ap > bestAp) {
                     bestAp = ap;
                     best.threshold = threshold;
