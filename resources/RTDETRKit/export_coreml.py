@@ -202,11 +202,11 @@ def check_spec(path: str, size: int) -> None:
     import coremltools as ct
 
     try:
-        spec = ct.models.MLModel(path, skip_model_load=True).get_spec()
+        model_spec = ct.models.MLModel(path, skip_model_load=True).get_spec()
     except Exception as error:  # noqa: BLE001
         raise KitError("The written Core ML package cannot be read back: %s" % error) from error
-    inputs = {feature.name: feature for feature in spec.description.input}
-    outputs = [feature.name for feature in spec.description.output]
+    inputs = {feature.name: feature for feature in model_spec.description.input}
+    outputs = [feature.name for feature in model_spec.description.output]
     image = inputs.get(INPUT_NAME)
     if image is None or image.type.WhichOneof("Type") != "imageType":
         raise KitError("The converted model has no picture input named %s." % INPUT_NAME)

@@ -59,13 +59,13 @@ def read_spec(package):
     """Input, outputs and metadata of a package, read by coremltools in the kit environment."""
     script = (
         "import json, sys, coremltools as ct\n"
-        "spec = ct.models.MLModel(sys.argv[1], skip_model_load=True).get_spec()\n"
-        "image = spec.description.input[0]\n"
+        "model_spec = ct.models.MLModel(sys.argv[1], skip_model_load=True).get_spec()\n"
+        "image = model_spec.description.input[0]\n"
         "print(json.dumps({'input': [image.name, image.type.imageType.width, image.type.imageType.height],\n"
-        "  'outputs': [o.name for o in spec.description.output],\n"
-        "  'license': spec.description.metadata.license, 'author': spec.description.metadata.author,\n"
-        "  'entries': dict(spec.description.metadata.userDefined),\n"
-        "  'fp16': 'FLOAT16' in str(spec.mlProgram)}))\n"
+        "  'outputs': [o.name for o in model_spec.description.output],\n"
+        "  'license': model_spec.description.metadata.license, 'author': model_spec.description.metadata.author,\n"
+        "  'entries': dict(model_spec.description.metadata.userDefined),\n"
+        "  'fp16': 'FLOAT16' in str(model_spec.mlProgram)}))\n"
     )
     completed = subprocess.run([PYTHON, "-c", script, str(package)], check=True, stdout=subprocess.PIPE, text=True,
                                env=dict(os.environ, TQDM_DISABLE="1"))
@@ -88,13 +88,13 @@ def test_conversion_writes_a_readable_package(trained, tmp_path, name, extra, pr
     status, lines = run_script(kit, "export_coreml.py", "--run", "trainer-3", "--out", package, *arguments,
                                python=PYTHON, environment=ENVIRONMENT)
     assert status == 0, "\n".join(lines)
-    spec = read_spec(package)
-    assert spec["input"] == ["image", 128, 128]
-    assert spec["outputs"] == ["confidence", "coordinates"]
-    assert spec["license"] == "Apache-2.0 (RT-DETR)" and spec["author"]
-    assert spec["entries"]["scorvane.rtdetr.precision"] == precision
-    assert spec["fp16"] == (precision == "Float16")
-    assert ("scorvane.training.images" in spec["entries"]) == checked
+    model_spec = read_spec(package)
+    assert model_spec["input"] == ["image", 128, 128]
+    assert model_spec["outputs"] == ["confidence", "coordinates"]
+    assert model_spec["license"] == "Apache-2.0 (RT-DETR)" and model_spec["author"]
+    assert model_spec["entries"]["scorvane.rtdetr.precision"] == precision
+    assert model_spec["fp16"] == (precision == "Float16")
+    assert ("scorvane.training.images" in model_spec["entries"]) == checked
     assert any("Core ML predictions can only run on macOS" in line for line in lines) == checked
     assert [p for p in os.listdir(str(tmp_path)) if "partial" in p] == []
 

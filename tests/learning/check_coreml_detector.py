@@ -18,9 +18,9 @@ DOUBLE = Model_pb2.FeatureTypes__pb2.ArrayFeatureType.DOUBLE
 
 
 def main(path):
-    spec = Model_pb2.Model()
+    model_spec = Model_pb2.Model()
     with open(path, "rb") as handle:
-        spec.ParseFromString(handle.read())
+        model_spec.ParseFromString(handle.read())
     failures = []
 
     def expect(condition, text):
@@ -30,9 +30,9 @@ def main(path):
     def kinds(features):
         return {f.name: f.type.WhichOneof("Type") for f in features}
 
-    expect(spec.specificationVersion == 3, f"specificationVersion {spec.specificationVersion}")
-    expect(spec.WhichOneof("Type") == "pipeline", f"model type {spec.WhichOneof('Type')}")
-    description = spec.description
+    expect(model_spec.specificationVersion == 3, f"specificationVersion {model_spec.specificationVersion}")
+    expect(model_spec.WhichOneof("Type") == "pipeline", f"model type {model_spec.WhichOneof('Type')}")
+    description = model_spec.description
     expect(kinds(description.input) == {"image": "imageType", "iouThreshold": "doubleType",
                                         "confidenceThreshold": "doubleType"}, f"inputs {kinds(description.input)}")
     expect(all(f.type.isOptional for f in description.input if f.name != "image"), "threshold inputs are optional")
@@ -42,7 +42,7 @@ def main(path):
     expect(image.width == image.height and image.width > 0, "square image input")
     expect(image.colorSpace == Model_pb2.FeatureTypes__pb2.ImageFeatureType.RGB, "RGB input")
 
-    models = spec.pipeline.models
+    models = model_spec.pipeline.models
     expect(len(models) == 2, f"{len(models)} pipeline models")
     network, suppression = models[0], models[1]
     expect(network.WhichOneof("Type") == "neuralNetwork", "first part is a neural network")
