@@ -191,25 +191,10 @@ private:
     // the entry needs a real lookup (a symbolic link, or an entry of unknown kind).
     bool listNames()
     {
-        const int streamFd = ::fcntl(fd_, F_DUPFD_CLOEXEC, 0);
-        if (streamFd < 0)
-            return false;
-        DIR* stream = ::fdopendir(streamFd);
-        if (stream == nullptr) {
-            ::close(streamFd);
-            return false;
-        }
-        bool complete = false;
-        for (;;) {
-            errno = 0;
-            const dirent* entry = ::readdir(stream);
-            if (entry == nullptr) {
-                complete = errno == 0;
-                break;
-            }
-            names_.emplace(entry->d_name, entry->d_type == DT_LNK || entry->d_type == DT_UNKNOWN);
-        }
-        ::closedir(stream);
+        const bool complete = fileio::forEachEntry(fd_, [this](const dirent& entry) {
+            names_.emplace(entry.d_name, entry.d_type == DT_LNK || entry.d_type == DT_UNKNOWN);
+            return true;
+        });
         if (!complete)
             names_.clear();
         return complete;

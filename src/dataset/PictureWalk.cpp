@@ -1,5 +1,7 @@
 #include "dataset/PictureWalk.h"
 
+#include "dataset/FileReading.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
@@ -136,27 +138,12 @@ private:
     // Reads the names of the folder at fd (fd stays open). Hidden names are left out.
     static bool listFolder(int fd, std::string& names, std::vector<Entry>& entries)
     {
-        const int streamFd = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
-        if (streamFd < 0)
-            return false;
-        DIR* stream = ::fdopendir(streamFd);
-        if (stream == nullptr) {
-            ::close(streamFd);
-            return false;
-        }
-        bool ok = true;
-        for (;;) {
-            errno = 0;
-            const dirent* entry = ::readdir(stream);
-            if (entry == nullptr) {
-                ok = errno == 0;
-                break;
-            }
-            const char* name = entry->d_name;
+        return fileio::forEachEntry(fd, [&](const dirent& entry) {
+            const char* name = entry.d_name;
             if (name[0] == '.')
-                continue; // hidden, and also "." and ".."
+                return true; // hidden, and also "." and ".."
             bool folder = false;
-            switch (entry->d_type) {
+            switch (entry.d_type) {
             case DT_DIR:
                 folder = true;
                 break;
@@ -170,15 +157,12 @@ private:
             }
             const std::size_t length = std::strlen(name);
             // A listing-wide name store cannot pass 4 GiB for any real folder; stop rather than wrap.
-            if (names.size() + length > UINT32_MAX) {
-                ok = false;
-                break;
-            }
+            if (names.size() + length > UINT32_MAX)
+                return false;
             entries.push_back({static_cast<std::uint32_t>(names.size()), static_cast<std::uint32_t>(length), folder});
             names.append(name, length);
-        }
-        ::closedir(stream);
-        return ok;
+            return true;
+        });
     }
 
     WalkOrder order_;

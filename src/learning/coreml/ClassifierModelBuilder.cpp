@@ -1,4 +1,5 @@
 #include "learning/coreml/ClassifierModelBuilder.h"
+#include "learning/coreml/NetworkLayers.h"
 
 #include "learning/FeatureLayout.h"
 #include "learning/Picture.h"
@@ -151,12 +152,7 @@ public:
 private:
     NeuralNetworkLayer& add(const std::string& output, const std::vector<std::string>& inputs)
     {
-        NeuralNetworkLayer* layer = network_.add_layers();
-        layer->set_name(output);
-        for (const auto& input : inputs)
-            layer->add_input(input);
-        layer->add_output(output);
-        return *layer;
+        return appendLayer(network_, output, inputs);
     }
 
     static void validPadding(ValidPadding* padding)
