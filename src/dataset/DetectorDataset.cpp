@@ -1,6 +1,7 @@
 #include "dataset/DetectorDataset.h"
 
 #include "dataset/DatasetLayout.h"
+#include "dataset/FileReading.h"
 #include "dataset/LabelBoxes.h"
 #include "dataset/LabeledImage.h"
 #include "dataset/SessionSplit.h"
@@ -17,6 +18,7 @@
 #include <QSaveFile>
 
 #include <algorithm>
+#include <cstring>
 
 namespace scorvane {
 namespace {
@@ -40,14 +42,16 @@ QString readLabelText(const QString& path)
 void copyPicture(const QString& source, const QString& target)
 {
     const QString resolved = QFileInfo(source).canonicalFilePath();
-    QFile file(resolved.isEmpty() ? source : resolved);
     if (QFileInfo::exists(target))
         throw TrainerError(
             localizedFormat("“%@” could not be copied because an item with the same name already exists.",
                             {QFileInfo(target).fileName()}));
-    if (!file.copy(target))
+    const int failure = fileio::copyNewFile(QFile::encodeName(resolved.isEmpty() ? source : resolved).constData(),
+                                            QFile::encodeName(target).constData());
+    if (failure != 0)
         throw TrainerError(
-            localizedFormat("“%@” could not be copied: %@", {QFileInfo(source).fileName(), file.errorString()}));
+            localizedFormat("“%@” could not be copied: %@",
+                            {QFileInfo(source).fileName(), QString::fromLocal8Bit(std::strerror(failure))}));
 }
 
 void writeAnnotations(const QString& path, const QJsonArray& entries)

@@ -28,7 +28,75 @@ private:
     int fd_;
 };
 
+// Writes all of count bytes, going on after short writes and interruptions.
+bool writeAll(int fd, const char* data, ssize_t count)
+{
+    while (count > 0) {
+        const ssize_t written = ::write(fd, data, static_cast<size_t>(count));
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return false;
+        data += written;
+        count -= written;
+    }
+    return true;
+}
+
+// Copies the rest of input to output with read and write.
+bool copyByReading(int input, int output)
+{
+    char buffer[1 << 16];
+    for (;;) {
+        const ssize_t count = ::read(input, buffer, sizeof buffer);
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count < 0)
+            return false;
+        if (count == 0)
+            return true;
+        if (!writeAll(output, buffer, count))
+            return false;
+    }
+}
+
 } // namespace
+
+int copyNewFile(const char* source, const char* target)
+{
+    const int input = ::open(source, O_RDONLY | O_CLOEXEC | O_NOCTTY);
+    if (input < 0)
+        return errno;
+    const FdCloser closeInput(input);
+    struct stat info {};
+    if (::fstat(input, &info) != 0)
+        return errno;
+    if (!S_ISREG(info.st_mode))
+        return EINVAL;
+    const int output = ::open(target, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0644);
+    if (output < 0)
+        return errno;
+    bool kernelCopy = true;
+    for (off_t left = info.st_size; left > 0;) {
+        const ssize_t count = ::copy_file_range(input, nullptr, output, nullptr, static_cast<size_t>(left), 0);
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count <= 0) {
+            // Not every file system copies in the kernel; the rest is copied by reading.
+            kernelCopy = count == 0 || errno == EXDEV || errno == ENOSYS || errno == EOPNOTSUPP || errno == EINVAL;
+            break;
+        }
+        left -= count;
+    }
+    int failure = 0;
+    if (!kernelCopy || !copyByReading(input, output))
+        failure = errno != 0 ? errno : EIO;
+    if (::close(output) != 0 && failure == 0)
+        failure = errno;
+    if (failure != 0)
+        ::unlink(target);
+    return failure;
+}
 
 bool readWholeFile(int dirFd, const char* path, std::string& buffer, std::int64_t maximumBytes)
 {

@@ -1,0 +1,154 @@
+#include "dataset/DetectorDataset.h"
+#include "platform/TrainerError.h"
+#include "support/DatasetFixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace scorvane {
+namespace {
+
+using testing::DatasetFixture;
+
+// Samples named after their shooting day, so the split can keep a whole day for validation.
+void addDay(DatasetFixture& dataset, const QString& model, const QString& day, int positives, int negatives,
+            const QString& label = DatasetFixture::validLabel())
+{
+    for (int i = 0; i < positives + negatives; ++i) {
+        const QString name = QStringLiteral("%1/shot_%2_10%3.png").arg(model, day).arg(i, 4, 10, QLatin1Char('0'));
+        dataset.addSample(name, i < positives ? label : QString(), {QSize(200, 100)});
+    }
+}
+
+QJsonArray annotations(const QString& folder)
+{
+    QFile file(QDir(folder).filePath(QStringLiteral("annotations.json")));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << folder.toStdString();
+    return QJsonDocument::fromJson(file.readAll()).array();
+}
+
+QString preparationError(const DatasetPreparationOptions& options, const QString& workingFolder)
+{
+    try {
+        (void)prepareDetectorDataset(options, std::nullopt, workingFolder);
+    } catch (const TrainerError& error) {
+        return error.message();
+    }
+    return QString();
+}
+
+class DetectorDatasetTest : public ::testing::Test {
+protected:
+    DatasetFixture dataset;
+    QTemporaryDir working;
+    DatasetPreparationOptions options;
+
+    void SetUp() override
+    {
+        options.newImpactRoot = dataset.root();
+        options.tightenNormalBoxes = true;
+        options.tightenedBoxPixels = 20;
+    }
+};
+
+TEST_F(DetectorDatasetTest, CopiesPositivesWithTheirBoxesAndReportsEachSplit)
+{
+    addDay(dataset, QStringLiteral("Fox"), QStringLiteral("20250314"), 6, 2);
+    addDay(dataset, QStringLiteral("Fox"), QStringLiteral("20250315"), 3, 1);
+    // Only four fields: a positive picture without a usable box.
+    dataset.addSample(QStringLiteral("Fox/shot_20250314_120000.png"), QStringLiteral("0 0.5 0.5 0.1\n"),
+                      {QSize(200, 100)});
+    // A big box on a Normal target of the new-impact dataset is tightened to 20 px.
+    dataset.addSample(QStringLiteral("Fox/shot_20250314_130000.png"), DatasetFixture::boxLine(0.5, 0.5, 0.5, 0.5),
+                      {QSize(200, 100)});
+
+    const PreparedDataset prepared = prepareDetectorDataset(options, std::nullopt, working.path());
+    EXPECT_EQ(prepared.train, QDir(working.path()).filePath(QStringLiteral("Dataset/train")));
+    EXPECT_EQ(prepared.validation, QDir(working.path()).filePath(QStringLiteral("Dataset/validation")));
+
+    const QJsonArray train = annotations(prepared.train);
+    const QJsonArray validation = annotations(prepared.validation);
+    EXPECT_EQ(train.size() + validation.size(), 10); // 9 valid positives + the tightened one
+    const QJsonObject first = train.isEmpty() ? QJsonObject() : train.first().toObject();
+    EXPECT_TRUE(first.value(QStringLiteral("image")).toString().startsWith(QStringLiteral("impact__Fox__shot_")));
+    const QJsonObject box = first.value(QStringLiteral("annotations")).toArray().first().toObject();
+    EXPECT_EQ(box.value(QStringLiteral("label")).toString(), QStringLiteral("bullet_hole"));
+    EXPECT_TRUE(box.value(QStringLiteral("coordinates")).toObject().contains(QStringLiteral("width")));
+    for (const QJsonValue& entry : train)
+        EXPECT_TRUE(
+            QFile::exists(QDir(prepared.train).filePath(entry.toObject().value(QStringLiteral("image")).toString())));
+
+    ASSERT_GE(prepared.report.size(), 5);
+    EXPECT_EQ(prepared.report.first(), QStringLiteral("New-impact samples: 14 (newest hole labelled only)."));
+    EXPECT_TRUE(prepared.report.at(2).startsWith(QStringLiteral("Train: ")));
+    EXPECT_TRUE(prepared.report.at(3).startsWith(QStringLiteral("Validation: ")));
+    EXPECT_EQ(prepared.report.last(), QStringLiteral("Tightened 1 oversized Normal-target new-impact boxes to 20 px."));
+
+    EXPECT_EQ(prepared.info.images, 14);
+    EXPECT_EQ(prepared.info.positives, 11);
+    EXPECT_EQ(prepared.info.negatives, 3);
+    EXPECT_EQ(prepared.info.malformed, 1);
+    EXPECT_EQ(prepared.info.datasets, QStringList{QStringLiteral("Fox")});
+}
+
+TEST_F(DetectorDatasetTest, RefusesDatasetsItCannotUse)
+{
+    struct Case {
+        const char* name;
+        int positivesDayOne;
+        int negativesDayOne;
+        int positivesDayTwo;
+        int negativesDayTwo;
+        QString labelDayTwo;
+        QString error;
+    };
+    const QString notEnough = QStringLiteral("The selected target model does not yet have enough examples. Collect at "
+                                             "least 10 images including at least 5 positive bullet-hole samples.");
+    const Case cases[] = {
+        {"nineSamples", 5, 0, 4, 0, DatasetFixture::validLabel(), notEnough},
+        {"fourPositives", 2, 4, 2, 2, DatasetFixture::validLabel(), notEnough},
+        // The validation day's positives have no usable box, so only its background is left.
+        {"validationWithoutUsableBoxes", 8, 0, 2, 1, QStringLiteral("0 0.5 0.5 0.1\n"),
+         QStringLiteral("The validation split has no labelled holes. Collect more positive samples, ideally on "
+                        "another shooting day.")},
+    };
+    for (const Case& c : cases) {
+        DatasetFixture data;
+        addDay(data, QStringLiteral("Fox"), QStringLiteral("20250314"), c.positivesDayOne, c.negativesDayOne);
+        addDay(data, QStringLiteral("Fox"), QStringLiteral("20250315"), c.positivesDayTwo, c.negativesDayTwo,
+               c.labelDayTwo);
+        DatasetPreparationOptions these = options;
+        these.newImpactRoot = data.root();
+        EXPECT_EQ(preparationError(these, working.path()), c.error) << c.name;
+    }
+}
+
+TEST_F(DetectorDatasetTest, SameNamesInTwoModelsAreKeptApartButCollideWithinOne)
+{
+    addDay(dataset, QStringLiteral("Fox"), QStringLiteral("20250314"), 6, 0);
+    addDay(dataset, QStringLiteral("Fox"), QStringLiteral("20250315"), 3, 0);
+    dataset.addSample(QStringLiteral("Fox/a.png"), DatasetFixture::validLabel(), {QSize(200, 100)});
+    dataset.addSample(QStringLiteral("Deer/a.png"), DatasetFixture::validLabel(), {QSize(200, 100)});
+    options.tightenNormalBoxes = false;
+    const PreparedDataset prepared = prepareDetectorDataset(options, std::nullopt, working.path());
+    QStringList copied = QDir(prepared.train).entryList(QDir::Files) + QDir(prepared.validation).entryList(QDir::Files);
+    EXPECT_TRUE(copied.contains(QStringLiteral("impact__Fox__a.png")));
+    EXPECT_TRUE(copied.contains(QStringLiteral("impact__Deer__a.png")));
+    EXPECT_FALSE(prepared.report.last().startsWith(QStringLiteral("Tightened")));
+
+    // Two folders of one model holding the same file name: the second copy ends the preparation.
+    dataset.addSample(QStringLiteral("Fox/x/b.png"), DatasetFixture::validLabel(), {QSize(200, 100)});
+    dataset.addSample(QStringLiteral("Fox/y/b.png"), DatasetFixture::validLabel(), {QSize(200, 100)});
+    EXPECT_EQ(
+        preparationError(options, working.path()),
+        QStringLiteral("“impact__Fox__b.png” could not be copied because an item with the same name already exists."));
+}
+
+} // namespace
+} // namespace scorvane
