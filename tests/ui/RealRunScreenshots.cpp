@@ -1,0 +1,89 @@
+// Screenshots of a real hole-detector run from the window: the default demo dataset generated into
+// a sandbox home, Train & Install's command with the real pipeline, one picture while training
+// (progress block with its remaining time) and one after the installation.
+//
+//   ui_real_run_screenshots <output folder>
+#include "controller/TrainerController.h"
+#include "createml/ConfirmerPipeline.h"
+#include "createml/DetectorPipeline.h"
+#include "demo/DemoDataset.h"
+#include "platform/Localization.h"
+#include "platform/SettingsStore.h"
+#include "support/RecordingDesktopActions.h"
+#include "ui/MainWindow.h"
+
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <cstdio>
+
+namespace {
+
+using namespace scorvane;
+
+bool waitFor(const std::function<bool()>& condition, int timeoutMs)
+{
+    QDeadlineTimer deadline(timeoutMs);
+    while (!condition()) {
+        if (deadline.hasExpired())
+            return false;
+        QApplication::processEvents(QEventLoop::AllEvents, 50);
+        QThread::msleep(10);
+    }
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s <output folder>\n", argv[0]);
+        return 2;
+    }
+    const QDir output(QString::fromLocal8Bit(argv[1]));
+    QTemporaryDir home;
+    qputenv("HOME", QFile::encodeName(home.path()));
+    qunsetenv("XDG_CONFIG_HOME");
+    qunsetenv("XDG_DATA_HOME");
+
+    QString error;
+    if (!demo::generateDemoDatasets(demo::DemoOptions{}, demo::demoDatasetRoots(home.path()), &error)) {
+        std::fprintf(stderr, "demo dataset: %s\n", qPrintable(error));
+        return 1;
+    }
+    const auto settings = SettingsStore::openUserStore();
+    Localization localization(*settings);
+    Localization::setCurrent(&localization);
+    testing::RecordingDesktopActions desktop;
+    TrainerController trainer(*settings, localization, desktop,
+                              TrainingPipelines{&runDetectorTraining, &runConfirmerTraining});
+    trainer.setModelKind(TrainerModelKind::detector);
+    MainWindow window(trainer, *settings, 1);
+    // Tall enough to show the progress block and the log together.
+    window.resize(1100, 1750);
+    window.show();
+
+    QElapsedTimer clock;
+    clock.start();
+    trainer.startTraining();
+    const bool training = waitFor(
+        [&] { return trainer.trainingProgress() > 0.4 && trainer.estimatedRemainingTime().has_value(); }, 1800000);
+    const bool savedTraining =
+        training && window.grab().save(output.filePath(QStringLiteral("main-window-training.png")));
+    const bool finished = waitFor([&] { return !trainer.isTraining(); }, 1800000);
+    waitFor([] { return false; }, 300);
+    const bool savedInstalled =
+        finished && window.grab().save(output.filePath(QStringLiteral("main-window-installed.png")));
+    std::printf("run: %.1f s, status: %s\n", static_cast<double>(clock.elapsed()) / 1000.0,
+                qPrintable(trainer.status()));
+    Localization::setCurrent(nullptr);
+    return savedTraining && savedInstalled ? 0 : 1;
+}
