@@ -5,11 +5,12 @@
 // Usage: ui_rtdetr_screenshots <output folder>
 #include "FixtureDataset.h"
 #include "controller/TrainerController.h"
-#include "platform/DesktopActions.h"
 #include "platform/Localization.h"
 #include "platform/SettingsStore.h"
 #include "rtdetr/KitLocations.h"
 #include "rtdetr/RTDETRPipeline.h"
+#include "support/EventLoopWait.h"
+#include "support/RecordingDesktopActions.h"
 #include "support/TemporaryHome.h"
 #include "ui/ContentView.h"
 #include "ui/MainWindow.h"
@@ -31,24 +32,10 @@ namespace {
 
 using namespace scorvane;
 
-class NoDesktop : public DesktopActions {
-public:
-    void openFolder(const QString&) override {}
-    void revealFile(const QString&) override {}
-    std::optional<QString> chooseFolder(const QString&, const QString&) override { return std::nullopt; }
-    std::optional<QString> chooseSaveFile(const QString&, const QString&, const QString&) override
-    {
-        return std::nullopt;
-    }
-    std::optional<QString> chooseOpenFile(const QString&, const QString&) override { return std::nullopt; }
-    bool launchAnotherInstance() override { return false; }
-};
-
+// Lets timers and animations run for a while.
 void runEventsFor(int milliseconds)
 {
-    QDeadlineTimer deadline(milliseconds);
-    while (!deadline.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    (void)testing::processEventsUntil([] { return false; }, milliseconds);
 }
 
 bool writeFixtures()
@@ -115,7 +102,7 @@ int main(int argc, char** argv)
     std::unique_ptr<SettingsStore> settings = SettingsStore::openUserStore();
     Localization localization(*settings, [] { return QStringList{QStringLiteral("en")}; });
     Localization::setCurrent(&localization);
-    NoDesktop desktop;
+    testing::RecordingDesktopActions desktop;
     int result = 0;
     {
         TrainerController trainer(*settings, localization, desktop);

@@ -9,35 +9,18 @@
 #include "demo/DemoDataset.h"
 #include "platform/Localization.h"
 #include "platform/SettingsStore.h"
+#include "support/EventLoopWait.h"
 #include "support/RecordingDesktopActions.h"
 #include "ui/MainWindow.h"
 
 #include <QApplication>
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
-#include <QThread>
 
 #include <cstdio>
 
-namespace {
-
 using namespace scorvane;
-
-bool waitFor(const std::function<bool()>& condition, int timeoutMs)
-{
-    QDeadlineTimer deadline(timeoutMs);
-    while (!condition()) {
-        if (deadline.hasExpired())
-            return false;
-        QApplication::processEvents(QEventLoop::AllEvents, 50);
-        QThread::msleep(10);
-    }
-    return true;
-}
-
-} // namespace
 
 int main(int argc, char** argv)
 {
@@ -74,12 +57,12 @@ int main(int argc, char** argv)
     QElapsedTimer clock;
     clock.start();
     trainer.startTraining();
-    const bool training = waitFor(
+    const bool training = testing::processEventsUntil(
         [&] { return trainer.trainingProgress() > 0.4 && trainer.estimatedRemainingTime().has_value(); }, 1800000);
     const bool savedTraining =
         training && window.grab().save(output.filePath(QStringLiteral("main-window-training.png")));
-    const bool finished = waitFor([&] { return !trainer.isTraining(); }, 1800000);
-    waitFor([] { return false; }, 300);
+    const bool finished = testing::processEventsUntil([&] { return !trainer.isTraining(); }, 1800000);
+    (void)testing::processEventsUntil([] { return false; }, 300);
     const bool savedInstalled =
         finished && window.grab().save(output.filePath(QStringLiteral("main-window-installed.png")));
     std::printf("run: %.1f s, status: %s\n", static_cast<double>(clock.elapsed()) / 1000.0,

@@ -9,9 +9,10 @@
 // Usage: ui_window_screenshots <output folder> [<language code> [minimum]]
 #include "FixtureDataset.h"
 #include "controller/TrainerController.h"
-#include "platform/DesktopActions.h"
 #include "platform/Localization.h"
 #include "platform/SettingsStore.h"
+#include "support/EventLoopWait.h"
+#include "support/RecordingDesktopActions.h"
 #include "support/TemporaryHome.h"
 #include "ui/ContentView.h"
 #include "ui/HeaderView.h"
@@ -33,24 +34,10 @@ namespace {
 
 using namespace scorvane;
 
-class NoDesktop : public DesktopActions {
-public:
-    void openFolder(const QString&) override {}
-    void revealFile(const QString&) override {}
-    std::optional<QString> chooseFolder(const QString&, const QString&) override { return std::nullopt; }
-    std::optional<QString> chooseSaveFile(const QString&, const QString&, const QString&) override
-    {
-        return std::nullopt;
-    }
-    std::optional<QString> chooseOpenFile(const QString&, const QString&) override { return std::nullopt; }
-    bool launchAnotherInstance() override { return false; }
-};
-
+// Lets timers and animations run for a while.
 void runEventsFor(int milliseconds)
 {
-    QDeadlineTimer deadline(milliseconds);
-    while (!deadline.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    (void)testing::processEventsUntil([] { return false; }, milliseconds);
 }
 
 bool writeFixtures()
@@ -155,7 +142,7 @@ int main(int argc, char** argv)
         }
         localization.setLanguageCode(language);
     }
-    NoDesktop desktop;
+    testing::RecordingDesktopActions desktop;
     int result = 0;
     {
         // The runs of this tool are driven by hand below; its pipelines leave a run open.
