@@ -20,6 +20,8 @@
 #include <QTextLayout>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace scorvane {
 
 namespace {
@@ -27,6 +29,8 @@ namespace {
 constexpr int bodyPadding = 16;
 constexpr int placeholderPage = 0;
 constexpr int textPage = 1;
+// One display frame at 60 Hz.
+constexpr int frameMs = 16;
 
 } // namespace
 
@@ -101,7 +105,9 @@ TrainingLogView::TrainingLogView(TrainingConsole& console, QWidget* parent)
             scrollToEnd();
         Q_EMIT followLogChanged(follow);
     });
-    connect(&console_, &TrainingConsole::appended, this, &TrainingLogView::applyUpdate);
+    frameTimer_.setSingleShot(true);
+    connect(&frameTimer_, &QTimer::timeout, this, &TrainingLogView::flushPendingUpdate);
+    connect(&console_, &TrainingConsole::appended, this, &TrainingLogView::queueUpdate);
     connect(&console_, &TrainingConsole::cleared, this, &TrainingLogView::clearText);
 }
 
@@ -140,6 +146,32 @@ void TrainingLogView::showEvent(QShowEvent* event)
     QWidget::showEvent(event);
     if (followLog())
         scrollToEnd();
+}
+
+void TrainingLogView::queueUpdate(const ConsoleUpdate& update)
+{
+    // Appends go to the end and trims come off the front, so a burst of updates merges into one:
+    // all runs appended in order, then the trims' sum removed from the front.
+    pending_.runs += update.runs;
+    pending_.trimmedLength += update.trimmedLength;
+    if (frameTimer_.isActive())
+        return;
+    if (sinceFlush_.isValid() && sinceFlush_.elapsed() < frameMs)
+        frameTimer_.start(frameMs - static_cast<int>(sinceFlush_.elapsed()));
+    else
+        flushPendingUpdate();
+}
+
+void TrainingLogView::flushPendingUpdate()
+{
+    frameTimer_.stop();
+    const ConsoleUpdate update = std::exchange(pending_, ConsoleUpdate{});
+    sinceFlush_.start();
+    // A burst that trims away everything shown is cheaper to draw from the console afresh.
+    if (update.trimmedLength >= text_->document()->characterCount() - 1 && update.trimmedLength > 0)
+        renderAll();
+    else
+        applyUpdate(update);
 }
 
 void TrainingLogView::applyUpdate(const ConsoleUpdate& update)
@@ -184,12 +216,17 @@ void TrainingLogView::keepShapedText(QTextBlock block)
 
 void TrainingLogView::clearText()
 {
+    frameTimer_.stop();
+    pending_ = {};
     text_->document()->clear();
     body_->setCurrentIndex(placeholderPage);
 }
 
 void TrainingLogView::renderAll()
 {
+    // The console already holds whatever was pending.
+    frameTimer_.stop();
+    pending_ = {};
     QTextDocument* document = text_->document();
     document->clear();
     QTextCursor cursor(document);

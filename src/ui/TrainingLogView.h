@@ -1,8 +1,11 @@
 #pragma once
 
 #include "log/ConsoleColor.h"
+#include "log/ConsoleText.h"
 
+#include <QElapsedTimer>
 #include <QTextBlock>
+#include <QTimer>
 #include <QWidget>
 
 class QCheckBox;
@@ -13,13 +16,14 @@ class QStackedWidget;
 namespace scorvane {
 
 class TrainingConsole;
-struct ConsoleUpdate;
 
 // The training log panel: a title bar with the "Follow latest output" switch, and the styled,
 // selectable log text, or a placeholder while the log is empty. It follows the console's
 // signals incrementally: new runs are appended at the end and trimmed characters removed from
-// the front, so a message costs the same however long the run has been. While following, every
-// change scrolls to the newest output. Main thread only.
+// the front, so a message costs the same however long the run has been. Messages arriving in a
+// burst are gathered and shown together at most once per display frame, the first one after a
+// quiet moment at once. While following, every change scrolls to the newest output. Main thread
+// only.
 class TrainingLogView : public QWidget {
     Q_OBJECT
 
@@ -39,6 +43,9 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // Gathers a message's update and shows it now or with the next frame.
+    void queueUpdate(const ConsoleUpdate& update);
+    void flushPendingUpdate();
     void applyUpdate(const ConsoleUpdate& update);
     void clearText();
     // Rebuilds the whole text from the console; used at construction and when the appearance
@@ -62,6 +69,10 @@ private:
     QStackedWidget* body_ = nullptr;
     QLabel* placeholder_ = nullptr;
     QPlainTextEdit* text_ = nullptr;
+    // Updates received since the text was last changed, merged: runs in order, trims summed.
+    ConsoleUpdate pending_;
+    QTimer frameTimer_;
+    QElapsedTimer sinceFlush_;
 };
 
 } // namespace scorvane

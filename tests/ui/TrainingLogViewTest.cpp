@@ -1,6 +1,7 @@
 #include "ui/TrainingLogView.h"
 
 #include "log/TrainingConsole.h"
+#include "support/EventLoopWait.h"
 #include "ui/TextStyles.h"
 
 #include <QApplication>
@@ -41,6 +42,14 @@ protected:
     {
         for (int line = first; line < first + count; ++line)
             console.append(esc(line % 2 ? "[32m" : "[0m") + QStringLiteral("line %1 of the training output").arg(line));
+        settle();
+    }
+
+    // Messages in a burst reach the text with the next frame; waits until it mirrors the log.
+    void settle()
+    {
+        ASSERT_TRUE(testing::processEventsUntil(
+            [this] { return text().toPlainText() == console.consoleTail().plainText(); }, 2000));
         QApplication::processEvents();
     }
 
@@ -77,6 +86,7 @@ TEST_F(TrainingLogViewTest, ShowsStyledTextOfEachMessage)
 {
     console.append(esc("[1;31mError") + esc("[0m done"));
     console.append(esc("[38;2;10;20;30mrgb"));
+    settle();
     EXPECT_FALSE(placeholder().isVisible());
     EXPECT_TRUE(text().isVisible());
     EXPECT_EQ(text().toPlainText(), "Error done\nrgb");
@@ -159,6 +169,7 @@ TEST_F(TrainingLogViewTest, ResetBringsBackThePlaceholder)
     EXPECT_TRUE(placeholder().isVisible());
     EXPECT_TRUE(text().document()->isEmpty());
     console.append("second run");
+    settle();
     EXPECT_TRUE(text().isVisible());
     EXPECT_EQ(text().toPlainText(), "second run");
 }
@@ -167,6 +178,7 @@ TEST_F(TrainingLogViewTest, SelectedTextCanBeCopied)
 {
     console.append("Epoch 1");
     console.append(esc("[33mEpoch 2"));
+    settle();
     text().selectAll();
     text().copy();
     EXPECT_EQ(QApplication::clipboard()->text(), "Epoch 1\nEpoch 2");
@@ -182,6 +194,7 @@ TEST_F(TrainingLogViewTest, NamedColoursFollowTheAppearance)
     };
     view.setPalette(withColors(Qt::white, Qt::black));
     console.append(esc("[31mred") + esc("[38;5;21mblue"));
+    settle();
     EXPECT_EQ(colorBefore(2), ConsoleColorScheme::light().color(ConsoleColorRole::Red));
 
     view.setPalette(withColors(QColor(30, 30, 30), QColor(230, 230, 230)));

@@ -1,7 +1,8 @@
 // Measures how many log lines per second reach the screen through TrainingConsole and
 // TrainingLogView, and compares that with a naive view that converts the whole log to HTML and
 // sets it again on every line. Events are processed after every line, as the main thread does
-// between two messages, so the longest single line is the longest stall of the window.
+// between two messages, so the longest single line is the longest stall of the window; the total
+// includes waiting until the view shows the last line.
 
 #include "log/TrainingConsole.h"
 #include "ui/TrainingLogView.h"
@@ -57,7 +58,10 @@ struct Figures {
     double percentile99Ms = 0;
 };
 
-Figures measure(int lines, const std::function<void(int)>& appendLine)
+// Appends the lines one by one, then processes events until settled() holds (a view may show a
+// burst with the next frame); the wait counts towards the total time.
+Figures measure(
+    int lines, const std::function<void(int)>& appendLine, const std::function<bool()>& settled = [] { return true; })
 {
     QElapsedTimer total;
     QElapsedTimer one;
@@ -71,6 +75,8 @@ Figures measure(int lines, const std::function<void(int)>& appendLine)
         QCoreApplication::processEvents();
         durations.push_back(one.nsecsElapsed() / 1e6);
     }
+    while (!settled())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
     figures.linesPerSecond = lines / (total.nsecsElapsed() / 1e9);
     std::sort(durations.begin(), durations.end());
     figures.longestLineMs = durations.back();
@@ -100,8 +106,10 @@ int main(int argc, char** argv)
     view.resize(900, 320);
     view.show();
     QCoreApplication::processEvents();
-    const Figures incremental = measure(lines, [&](int i) { console.append(line(i)); });
     const auto* text = view.findChild<QPlainTextEdit*>(QStringLiteral("trainingLogText"));
+    const Figures incremental = measure(
+        lines, [&](int i) { console.append(line(i)); },
+        [&] { return text->toPlainText() == console.consoleTail().plainText(); });
     std::printf("TrainingLogView (incremental): %d lines, %.0f lines/s, longest line %.2f ms, 99%% within %.2f ms\n",
                 lines, incremental.linesPerSecond, incremental.longestLineMs, incremental.percentile99Ms);
     std::printf("  log characters %lld (cap %lld), view text matches log: %s\n",
