@@ -11,9 +11,10 @@ namespace scorvane::learning {
 // The grey picture's content rows are split into the before and after halves; each half is
 // standardised (zero mean, unit variance), which cancels exposure changes. On a pyramid of
 // five levels (each half the size of the last) a centre-versus-surround filter responds to
-// dark blobs; the before response is widened by a max filter so that a hole that moved by
-// a few pixels still cancels; what rises in the after half beyond it is a new blob. Pooling
-// that over the centre and over the whole half gives the features.
+// dark blobs, and its negation to light ones (a hole in a dark ring shows the light backing);
+// the before response is widened by a max filter so that a hole that moved by a few pixels
+// still cancels; what rises in the after half beyond it is a new blob. Pooling that over the
+// centre and over the whole half gives the features.
 namespace features {
 
 inline constexpr float redWeight = 0.299f;
@@ -30,10 +31,12 @@ inline constexpr int surroundKernel = 9;
 inline constexpr std::array<int, levels> beforeSpread{7, 5, 3, 3, 3};
 // Levels whose mean absolute before/after difference is a feature.
 inline constexpr std::array<int, 2> differenceLevels{0, 2};
-// Per level: new-blob max and mean in the centre, new-blob max overall, before and after
-// blob max in the centre.
-inline constexpr int perLevel = 5;
-inline constexpr int count = levels * perLevel + static_cast<int>(differenceLevels.size());
+// Blob polarities per level: dark first, then light.
+inline constexpr int polarities = 2;
+// Per level and polarity: new-blob max and mean in the centre, new-blob max overall, before
+// and after blob max in the centre.
+inline constexpr int perPolarity = 5;
+inline constexpr int count = levels * polarities * perPolarity + static_cast<int>(differenceLevels.size());
 
 // The centre region of a level of side s is [s/4, 3s/4) in both directions.
 constexpr int centreStart(int side)

@@ -21,9 +21,9 @@ struct ClassifierMetrics {
     std::int64_t pictureCount = 0;
 };
 
-// A trained before/after picture classifier: fixed features followed by a trained
-// multinomial logistic-regression head. Immutable once trained, so it can be shared
-// between threads.
+// A trained before/after picture classifier: fixed features followed by a trained head, a
+// small two-layer network (one hidden layer of rectified units, then class scores and a
+// softmax). Immutable once trained, so it can be shared between threads.
 class ImageClassifier {
 public:
     struct DataSource {
@@ -38,10 +38,13 @@ public:
         // No augmentation: every picture is seen as it is.
     };
 
-    // The fitted head on raw features: scores = weights * features + bias, one row per class.
+    // The fitted head on raw features: hidden = max(0, hiddenWeights * features + hiddenBias),
+    // scores = weights * hidden + bias, one row per class.
     struct Head {
-        std::vector<float> weights; // classCount x featureCount, row-major
-        std::vector<float> bias;    // classCount
+        std::vector<float> hiddenWeights; // hiddenCount x featureCount, row-major
+        std::vector<float> hiddenBias;    // hiddenCount
+        std::vector<float> weights;       // classCount x hiddenCount, row-major
+        std::vector<float> bias;          // classCount
     };
 
     // Validates the data sources and parameters and returns the running job at once.

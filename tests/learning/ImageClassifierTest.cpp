@@ -239,14 +239,23 @@ TEST_F(ImageClassifierTest, AWrittenModelComputesWhatTheTrainedModelComputes)
 
     // A trained head saturates on such clean data, which would hide feature mismatches; a
     // head with small weights on every feature keeps the probabilities sensitive to all of them.
+    // Every hidden unit stays active (positive bias) and sees every feature.
+    const ImageClassifier::Head& trainedHead = outcome.model->head();
+    const std::size_t hiddenCount = trainedHead.hiddenBias.size();
+    const std::size_t featureCount = trainedHead.hiddenWeights.size() / hiddenCount;
     ImageClassifier::Head sensitiveHead;
+    for (std::size_t h = 0; h < hiddenCount; ++h) {
+        for (std::size_t j = 0; j < featureCount; ++j)
+            sensitiveHead.hiddenWeights.push_back(
+                static_cast<float>(((j + h) % 2 == 0 ? 0.02 : -0.02) * static_cast<double>((j + h) % 3 + 1)));
+        sensitiveHead.hiddenBias.push_back(1.0f);
+    }
     for (int k = 0; k < 2; ++k) {
-        for (int j = 0; j < 27; ++j)
-            sensitiveHead.weights.push_back(k == 0 ? 0.0f
-                                                   : static_cast<float>((j % 2 == 0 ? 0.02 : -0.02) * ((j % 3) + 1)));
+        for (std::size_t h = 0; h < hiddenCount; ++h)
+            sensitiveHead.weights.push_back(k == 0 ? 0.0f : static_cast<float>(h % 2 == 0 ? 0.1 : -0.05));
         sensitiveHead.bias.push_back(k == 0 ? 0.1f : -0.1f);
     }
-    ASSERT_EQ(sensitiveHead.weights.size(), outcome.model->head().weights.size());
+    ASSERT_EQ(sensitiveHead.weights.size(), trainedHead.weights.size());
     const ImageClassifier sensitive(outcome.model->classLabels(), sensitiveHead, {}, {});
     const QString sensitiveFile = path("sensitive.mlmodel");
     sensitive.write(sensitiveFile, metadata);

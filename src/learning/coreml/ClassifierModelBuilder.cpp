@@ -129,17 +129,16 @@ public:
         return output;
     }
 
-    std::string innerProduct(const std::string& input, const std::string& output, const ImageClassifier::Head& head,
-                             std::uint64_t inputs)
+    // A fully connected layer: outputs x inputs row-major weights and one bias per output.
+    std::string innerProduct(const std::string& input, const std::string& output, const std::vector<float>& weights,
+                             const std::vector<float>& bias)
     {
         auto* params = add(output, {input}).mutable_innerproduct();
-        params->set_inputchannels(inputs);
-        params->set_outputchannels(head.bias.size());
+        params->set_inputchannels(weights.size() / bias.size());
+        params->set_outputchannels(bias.size());
         params->set_hasbias(true);
-        for (float w : head.weights)
-            params->mutable_weights()->add_floatvalue(w);
-        for (float b : head.bias)
-            params->mutable_bias()->add_floatvalue(b);
+        params->mutable_weights()->mutable_floatvalue()->Add(weights.begin(), weights.end());
+        params->mutable_bias()->mutable_floatvalue()->Add(bias.begin(), bias.end());
         return output;
     }
 
@@ -195,25 +194,27 @@ void writeFeatureLayers(LayerWriter& w, const std::string& input, std::vector<st
         }
         const auto inner = w.samePool(level, "inner" + suffix, PoolingLayerParams::AVERAGE, f::centreKernel);
         const auto outer = w.samePool(level, "outer" + suffix, PoolingLayerParams::AVERAGE, f::surroundKernel);
-        const auto blob = w.subtract(outer, inner, "blob" + suffix);
-        const auto blobBefore = w.slice(blob, "blobBefore" + suffix, SliceLayerParams::CHANNEL_AXIS, 0, 1);
-        const auto blobAfter = w.slice(blob, "blobAfter" + suffix, SliceLayerParams::CHANNEL_AXIS, 1, 2);
-        const auto near = w.samePool(blobBefore, "blobBeforeNear" + suffix, PoolingLayerParams::MAX,
-                                     f::beforeSpread[static_cast<std::size_t>(l)]);
-        const auto rise = w.subtract(blobAfter, near, "rise" + suffix);
-        const auto newBlob = w.relu(rise, "newBlob" + suffix);
-
         const int side = f::levelSide(l);
         const int lo = f::centreStart(side);
         const int hi = f::centreEnd(side);
-        const auto newRows = w.slice(newBlob, "newBlobRows" + suffix, SliceLayerParams::HEIGHT_AXIS, lo, hi);
-        const auto newCentre = w.slice(newRows, "newBlobCentre" + suffix, SliceLayerParams::WIDTH_AXIS, lo, hi);
-        featureBlobs.push_back(w.globalPool(newCentre, "newBlobCentreMax" + suffix, PoolingLayerParams::MAX));
-        featureBlobs.push_back(w.globalPool(newCentre, "newBlobCentreMean" + suffix, PoolingLayerParams::AVERAGE));
-        featureBlobs.push_back(w.globalPool(newBlob, "newBlobMax" + suffix, PoolingLayerParams::MAX));
-        const auto blobRows = w.slice(blob, "blobRows" + suffix, SliceLayerParams::HEIGHT_AXIS, lo, hi);
-        const auto blobCentre = w.slice(blobRows, "blobCentre" + suffix, SliceLayerParams::WIDTH_AXIS, lo, hi);
-        featureBlobs.push_back(w.globalPool(blobCentre, "blobCentreMax" + suffix, PoolingLayerParams::MAX));
+        const std::string dark = w.subtract(outer, inner, "darkBlob" + suffix);
+        const std::string light = w.subtract(inner, outer, "lightBlob" + suffix);
+        for (const std::string& blob : {dark, light}) {
+            const auto blobBefore = w.slice(blob, blob + "Before", SliceLayerParams::CHANNEL_AXIS, 0, 1);
+            const auto blobAfter = w.slice(blob, blob + "After", SliceLayerParams::CHANNEL_AXIS, 1, 2);
+            const auto near = w.samePool(blobBefore, blob + "BeforeNear", PoolingLayerParams::MAX,
+                                         f::beforeSpread[static_cast<std::size_t>(l)]);
+            const auto rise = w.subtract(blobAfter, near, blob + "Rise");
+            const auto newBlob = w.relu(rise, blob + "New");
+            const auto newRows = w.slice(newBlob, blob + "NewRows", SliceLayerParams::HEIGHT_AXIS, lo, hi);
+            const auto newCentre = w.slice(newRows, blob + "NewCentre", SliceLayerParams::WIDTH_AXIS, lo, hi);
+            featureBlobs.push_back(w.globalPool(newCentre, blob + "NewCentreMax", PoolingLayerParams::MAX));
+            featureBlobs.push_back(w.globalPool(newCentre, blob + "NewCentreMean", PoolingLayerParams::AVERAGE));
+            featureBlobs.push_back(w.globalPool(newBlob, blob + "NewMax", PoolingLayerParams::MAX));
+            const auto blobRows = w.slice(blob, blob + "Rows", SliceLayerParams::HEIGHT_AXIS, lo, hi);
+            const auto blobCentre = w.slice(blobRows, blob + "Centre", SliceLayerParams::WIDTH_AXIS, lo, hi);
+            featureBlobs.push_back(w.globalPool(blobCentre, blob + "CentreMax", PoolingLayerParams::MAX));
+        }
     }
     for (const auto& difference : differences)
         featureBlobs.push_back(difference);
@@ -272,7 +273,10 @@ Model buildClassifierModel(const ImageClassifier& classifier, const ModelMetadat
     std::vector<std::string> featureBlobs;
     writeFeatureLayers(writer, classifierInputName, featureBlobs);
     const auto featureVector = writer.concat(featureBlobs, "features");
-    const auto scores = writer.innerProduct(featureVector, "scores", classifier.head(), f::count);
+    const auto& head = classifier.head();
+    const auto hidden = writer.innerProduct(featureVector, "hidden", head.hiddenWeights, head.hiddenBias);
+    const auto active = writer.relu(hidden, "hiddenActive");
+    const auto scores = writer.innerProduct(active, "scores", head.weights, head.bias);
     const auto classProbabilities = writer.softmax(scores, "probabilities");
     network->set_labelprobabilitylayername(classProbabilities);
     for (const auto& className : classifier.classLabels())

@@ -1,4 +1,5 @@
 #include "learning/engine/ClassifierEngine.h"
+#include "learning/engine/HeadNetwork.h"
 
 #include "learning/FeatureLayout.h"
 #include "learning/Job.h"
@@ -18,9 +19,8 @@ namespace scorvane::learning::engine {
 
 namespace {
 
+// Pictures decoded and passed through the feature extractor at a time.
 constexpr std::int64_t batchSize = 32;
-constexpr double weightDecay = 1e-3;
-constexpr double learningRate = 0.1;
 
 // Copies an RGB888 input picture into a [3, 320, 320] byte tensor slot.
 void copyPicture(const QImage& picture, std::uint8_t* destination)
@@ -67,18 +67,20 @@ torch::Tensor computeFeatures(const torch::Tensor& pictures)
                                              /*count_include_pad=*/false);
         const auto outer = torch::avg_pool2d(level, f::surroundKernel, 1, f::surroundKernel / 2,
                                              /*ceil_mode=*/false, /*count_include_pad=*/false);
-        const auto blob = outer + inner * -1.0f;
+        const auto dark = outer + inner * -1.0f;
         const int spread = f::beforeSpread[static_cast<std::size_t>(l)];
-        const auto near = torch::max_pool2d(blob.slice(1, 0, 1), spread, 1, spread / 2);
-        const auto rise = torch::relu(blob.slice(1, 1, 2) + near * -1.0f);
-        const auto side = rise.size(2);
+        const auto side = dark.size(2);
         const auto lo = f::centreStart(static_cast<int>(side));
         const auto hi = f::centreEnd(static_cast<int>(side));
-        const auto centre = rise.slice(2, lo, hi).slice(3, lo, hi);
-        columns.push_back(centre.amax({2, 3}));
-        columns.push_back(centre.mean({2, 3}));
-        columns.push_back(rise.amax({2, 3}));
-        columns.push_back(blob.slice(2, lo, hi).slice(3, lo, hi).amax({2, 3}));
+        for (const auto& blob : {dark, dark * -1.0f}) {
+            const auto near = torch::max_pool2d(blob.slice(1, 0, 1), spread, 1, spread / 2);
+            const auto rise = torch::relu(blob.slice(1, 1, 2) + near * -1.0f);
+            const auto centre = rise.slice(2, lo, hi).slice(3, lo, hi);
+            columns.push_back(centre.amax({2, 3}));
+            columns.push_back(centre.mean({2, 3}));
+            columns.push_back(rise.amax({2, 3}));
+            columns.push_back(blob.slice(2, lo, hi).slice(3, lo, hi).amax({2, 3}));
+        }
     }
     for (auto& difference : differences)
         columns.push_back(difference);
@@ -160,54 +162,53 @@ ImageClassifier::Head trainHead(const FeatureTable& training, int classCount, st
 {
     try {
         const auto x = tableTensor(training);
-        const auto y =
-            torch::tensor(std::vector<std::int64_t>(training.labels.begin(), training.labels.end()), torch::kLong);
         const auto featureMean = x.mean(0);
         const auto featureScale = x.std(0, /*unbiased=*/false).clamp_min(1e-4);
-        const auto z = (x - featureMean) / featureScale;
+        const auto z = ((x - featureMean) / featureScale).contiguous();
+        const std::vector<double> rows(z.data_ptr<double>(), z.data_ptr<double>() + z.numel());
 
-        auto weights = torch::zeros({classCount, features::count}, torch::kDouble).requires_grad_(true);
-        auto bias = torch::zeros({classCount}, torch::kDouble).requires_grad_(true);
-        torch::optim::Adam optimizer({weights, bias}, torch::optim::AdamOptions(learningRate));
-
+        HeadNetwork network(features::count, classCount, HeadNetwork::Settings{});
+        const auto tensorOf = [](const std::vector<double>& values) { return torch::tensor(values, torch::kDouble); };
         for (std::int64_t iteration = 1; iteration <= iterations; ++iteration) {
             context.throwIfCancelled();
-            optimizer.zero_grad();
-            const auto logits = torch::addmm(bias, z, weights.t());
-            const auto loss =
-                torch::nn::functional::cross_entropy(logits, y) + 0.5 * weightDecay * (weights * weights).sum();
-            if (!std::isfinite(loss.item<double>()))
-                throw TrainingError(TrainingError::Kind::internal, "The training diverged (the loss is not finite).");
-            loss.backward();
-            optimizer.step();
-
+            network.trainPass(rows, training.labels);
             if (session.isReportDue(iteration)) {
-                const double error = logits.argmax(1).ne(y).to(torch::kDouble).mean().item<double>();
-                session.report(iteration, loss.item<double>(), error);
+                const auto fit = network.evaluate(rows, training.labels);
+                if (!std::isfinite(fit.loss))
+                    throw TrainingError(TrainingError::Kind::internal,
+                                        "The training diverged (the loss is not finite).");
+                session.report(iteration, fit.loss, fit.error);
             }
             if (session.isCheckpointDue(iteration)) {
                 torch::serialize::OutputArchive archive;
                 archive.write("iteration", torch::tensor(iteration));
-                archive.write("weights", weights.detach());
-                archive.write("bias", bias.detach());
+                archive.write("hiddenWeights", tensorOf(network.hiddenWeights()).view({-1, features::count}));
+                archive.write("hiddenBias", tensorOf(network.hiddenBias()));
+                archive.write("weights", tensorOf(network.weights()).view({classCount, -1}));
+                archive.write("bias", tensorOf(network.bias()));
                 archive.write("featureMean", featureMean);
                 archive.write("featureScale", featureScale);
-                optimizer.save(archive);
+                archive.write("adamSteps", torch::tensor(network.steps()));
+                for (int block = 0; block < HeadNetwork::parameterBlocks; ++block) {
+                    const std::string suffix = std::to_string(block);
+                    archive.write("adamFirstMoments" + suffix, tensorOf(network.firstMoments(block)));
+                    archive.write("adamSecondMoments" + suffix, tensorOf(network.secondMoments(block)));
+                }
                 archive.save_to(session.checkpointPath(iteration).toStdString());
             }
             progress(iteration);
         }
 
-        // Fold the standardisation into the head so that it applies to raw features.
-        torch::NoGradGuard noGrad;
-        const auto folded = weights.detach() / featureScale;
-        const auto foldedBias = bias.detach() - folded.mv(featureMean);
-        const auto foldedFloat = folded.to(torch::kFloat).contiguous();
-        const auto biasFloat = foldedBias.to(torch::kFloat).contiguous();
-        ImageClassifier::Head head;
-        head.weights.assign(foldedFloat.data_ptr<float>(), foldedFloat.data_ptr<float>() + foldedFloat.numel());
-        head.bias.assign(biasFloat.data_ptr<float>(), biasFloat.data_ptr<float>() + biasFloat.numel());
-        return head;
+        // Fold the standardisation into the hidden layer so that the head applies to raw features.
+        const auto hiddenWeights = tensorOf(network.hiddenWeights()).view({-1, features::count});
+        const auto folded = hiddenWeights / featureScale;
+        const auto foldedBias = tensorOf(network.hiddenBias()) - folded.mv(featureMean);
+        const auto floats = [](const torch::Tensor& tensor) {
+            const auto values = tensor.to(torch::kFloat).contiguous();
+            return std::vector<float>(values.data_ptr<float>(), values.data_ptr<float>() + values.numel());
+        };
+        return ImageClassifier::Head{floats(folded), floats(foldedBias), floats(tensorOf(network.weights())),
+                                     floats(tensorOf(network.bias()))};
     } catch (const c10::Error& error) {
         throw TrainingError(TrainingError::Kind::internal,
                             std::string("The numeric engine failed: ") + error.what_without_backtrace());
@@ -216,12 +217,20 @@ ImageClassifier::Head trainHead(const FeatureTable& training, int classCount, st
 
 std::vector<double> headProbabilities(const ImageClassifier::Head& head, const float* features)
 {
+    const auto hiddenCount = head.hiddenBias.size();
+    std::vector<double> hidden(hiddenCount);
+    for (std::size_t h = 0; h < hiddenCount; ++h) {
+        double sum = head.hiddenBias[h];
+        for (int j = 0; j < features::count; ++j)
+            sum += double{head.hiddenWeights[h * features::count + static_cast<std::size_t>(j)]} * features[j];
+        hidden[h] = std::max(0.0, sum);
+    }
     const auto classes = head.bias.size();
     std::vector<double> scores(classes);
     for (std::size_t k = 0; k < classes; ++k) {
         double score = head.bias[k];
-        for (int j = 0; j < features::count; ++j)
-            score += double{head.weights[k * features::count + static_cast<std::size_t>(j)]} * features[j];
+        for (std::size_t h = 0; h < hiddenCount; ++h)
+            score += double{head.weights[k * hiddenCount + h]} * hidden[h];
         scores[k] = score;
     }
     const double top = *std::max_element(scores.begin(), scores.end());

@@ -33,9 +33,9 @@ FeatureTable extractFeatures(const std::vector<QString>& files, const std::vecto
 // Features of one input picture (320 x 320 RGB888).
 std::vector<float> featuresOfPicture(const QImage& inputPicture);
 
-// Trains the head for the given number of iterations (full-batch steps on standardised
-// features), writing progress reports and checkpoints to the session. Calls progress with
-// the iterations done.
+// Trains the head for the given number of iterations (each a pass over the training rows in
+// shuffled mini-batches, on standardised features), writing progress reports and checkpoints
+// to the session. Deterministic for the same table. Calls progress with the iterations done.
 ImageClassifier::Head trainHead(const FeatureTable& training, int classCount, std::int64_t iterations,
                                 const TrainingSession& session, JobContext& context,
                                 const std::function<void(std::int64_t)>& progress);

@@ -1,8 +1,16 @@
-// Measures the image classifier on generated before/after pictures beside a simple
-// baseline (a threshold on the mean absolute difference of the two halves, tuned on the
-// training pictures). Run by hand: bench_classifier [training pictures...]
+// Measures the image classifier on before/after pictures beside a simple baseline (a threshold on
+// the mean absolute difference of the two halves, tuned on the training pictures). The pictures
+// are built by the shot confirmer's own preparation from a generated demo dataset (camera shift,
+// exposure change, old holes, missed shots), or painted directly with --synthetic. Run by hand:
+//
+//   bench_classifier [--synthetic] [--keep folder] [samples per day and target model...]
+//
+// Each number gives one demo dataset (3 shooting days, every target model); the default 4 and 30
+// give about 300 and 3000 pictures. --keep leaves the prepared pictures in folder.
 #include "SyntheticBeforeAfter.h"
 
+#include "createml/ConfirmerDataset.h"
+#include "demo/DemoDataset.h"
 #include "learning/ImageClassifier.h"
 #include "learning/LabeledDirectories.h"
 #include "learning/Picture.h"
@@ -10,6 +18,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QTemporaryDir>
 
 #include <sys/resource.h>
@@ -131,30 +140,86 @@ Baseline runBaseline(const QString& trainFolder, const QString& validationFolder
     return {static_cast<double>(timer.nsecsElapsed()) / 1e9, best, accuracy(validation, bestThreshold)};
 }
 
+int countPictures(const QString& folder)
+{
+    return static_cast<int>(learning::scanLabeledDirectories(folder).files.size());
+}
+
+// Generates a demo dataset below folder and prepares the shot confirmer's pictures from it.
+bool prepareFromDemo(const QString& folder, int perDay, QString* train, QString* validation)
+{
+    demo::DemoOptions options;
+    options.perDay = perDay;
+    options.allHolesPerDay = std::max(1, perDay / 2);
+    const demo::DemoRoots roots = demo::demoDatasetRoots(folder);
+    QString error;
+    QElapsedTimer timer;
+    timer.start();
+    if (!demo::generateDemoDatasets(options, roots, &error)) {
+        std::fprintf(stderr, "demo dataset: %s\n", qPrintable(error));
+        return false;
+    }
+    const double generated = static_cast<double>(timer.nsecsElapsed()) / 1e9;
+    DatasetPreparationOptions preparation;
+    preparation.newImpactRoot = roots.newImpact;
+    preparation.allHolesRoot = roots.allHoles;
+    try {
+        const PreparedDataset prepared = prepareConfirmerDataset(preparation, std::nullopt, folder);
+        *train = prepared.train;
+        *validation = prepared.validation;
+    } catch (const std::exception& failure) {
+        std::fprintf(stderr, "preparation: %s\n", failure.what());
+        return false;
+    }
+    std::printf("demo dataset (%d per day and target model) generated in %.1f s, pictures prepared in %.1f s\n", perDay,
+                generated, static_cast<double>(timer.nsecsElapsed()) / 1e9 - generated);
+    return true;
+}
+
+bool paintSynthetic(const QString& folder, int size, QString* train, QString* validation)
+{
+    *train = QDir(folder).filePath(QStringLiteral("train"));
+    *validation = QDir(folder).filePath(QStringLiteral("validation"));
+    if (bench::writeSyntheticDataset(*train, size, 1) &&
+        bench::writeSyntheticDataset(*validation, std::max(100, size / 3), 2))
+        return true;
+    std::fprintf(stderr, "Could not write the generated pictures.\n");
+    return false;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
-    QCoreApplication application(argc, argv);
-    std::vector<int> sizes{300, 3000};
-    if (argc > 1) {
-        sizes.clear();
-        for (int i = 1; i < argc; ++i)
-            sizes.push_back(std::atoi(argv[i]));
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication application(argc, argv);
+    bool synthetic = false;
+    QString keep;
+    std::vector<int> sizes;
+    const QStringList args = QCoreApplication::arguments();
+    for (qsizetype i = 1; i < args.size(); ++i) {
+        if (args[i] == u"--synthetic")
+            synthetic = true;
+        else if (args[i] == u"--keep" && i + 1 < args.size())
+            keep = args[++i];
+        else
+            sizes.push_back(args[i].toInt());
     }
+    if (sizes.empty())
+        sizes = synthetic ? std::vector<int>{300, 3000} : std::vector<int>{4, 30};
     for (const int size : sizes) {
-        QTemporaryDir folder;
-        const QString train = folder.filePath(QStringLiteral("train"));
-        const QString validation = folder.filePath(QStringLiteral("validation"));
-        const int validationSize = std::max(100, size / 3);
-        if (!bench::writeSyntheticDataset(train, size, 1) ||
-            !bench::writeSyntheticDataset(validation, validationSize, 2)) {
-            std::fprintf(stderr, "Could not write the generated pictures.\n");
+        QTemporaryDir temporary;
+        const QString folder = keep.isEmpty() ? temporary.path() : QDir(keep).filePath(QString::number(size));
+        QString train;
+        QString validation;
+        if (!(synthetic ? paintSynthetic(folder, size, &train, &validation)
+                        : prepareFromDemo(folder, size, &train, &validation)))
             return 1;
-        }
-        std::printf("== %d training pictures, %d validation pictures ==\n", size, validationSize);
-        const Run short50 = trainOnce(train, validation, folder.filePath(QStringLiteral("session50")), 50);
-        const Run long500 = trainOnce(train, validation, folder.filePath(QStringLiteral("session500")), 500);
+        std::printf("== %d training pictures, %d validation pictures ==\n", countPictures(train),
+                    countPictures(validation));
+        const Run short50 = trainOnce(train, validation, QDir(folder).filePath(QStringLiteral("session50")), 50);
+        const Run long500 = trainOnce(train, validation, QDir(folder).filePath(QStringLiteral("session500")), 500);
         const double iterationSeconds = std::max(0.0, (long500.seconds - short50.seconds) / 450.0);
         std::printf("classifier: features/decoding %.2f s, iteration %.2f ms, total %.2f s (50 it), %.2f s (500 it), "
                     "peak memory %.0f MiB\n",
