@@ -4,12 +4,12 @@
 // converted, and rtdetr-licence.png, the licence sheet.
 // Usage: ui_rtdetr_screenshots <output folder>
 #include "FixtureDataset.h"
+#include "ScreenshotSupport.h"
 #include "controller/TrainerController.h"
 #include "platform/Localization.h"
 #include "platform/SettingsStore.h"
 #include "rtdetr/KitLocations.h"
 #include "rtdetr/RTDETRPipeline.h"
-#include "support/EventLoopWait.h"
 #include "support/RecordingDesktopActions.h"
 #include "support/TemporaryHome.h"
 #include "ui/ContentView.h"
@@ -18,25 +18,14 @@
 #include "ui/RTDETRLicenceView.h"
 
 #include <QApplication>
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
-#include <QScrollArea>
-#include <QScrollBar>
-#include <QStyle>
-#include <QStyleFactory>
 
 #include <cstdio>
 
 namespace {
 
 using namespace scorvane;
-
-// Lets timers and animations run for a while.
-void runEventsFor(int milliseconds)
-{
-    (void)testing::processEventsUntil([] { return false; }, milliseconds);
-}
 
 bool writeFixtures()
 {
@@ -60,29 +49,11 @@ bool writeFile(const QString& path, const QByteArray& content, bool executable)
            QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
 
-// Scrolls the sections so that the model section starts at the top.
-void showModelSection(MainWindow& window)
-{
-    auto* sections = window.contentView()->findChild<QScrollArea*>(QStringLiteral("sections"));
-    auto* modelBox = window.contentView()->findChild<QWidget*>(QStringLiteral("modelBox"));
-    if (sections && modelBox)
-        sections->verticalScrollBar()->setValue(modelBox->y() - 12);
-}
-
-bool save(QWidget& widget, const QString& path)
-{
-    const bool saved = widget.grab().save(path);
-    std::printf("%s %s (%dx%d)\n", saved ? "wrote" : "could not write", qPrintable(path), widget.width(),
-                widget.height());
-    return saved;
-}
-
 } // namespace
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    testing::preferOffscreenPlatform();
     QApplication application(argc, argv);
     if (argc != 2) {
         std::fprintf(stderr, "usage: %s <output folder>\n", argv[0]);
@@ -90,9 +61,7 @@ int main(int argc, char** argv)
     }
     const QDir output(QString::fromLocal8Bit(argv[1]));
 
-    // The light appearance, whatever the machine's theme.
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    QApplication::setPalette(QApplication::style()->standardPalette());
+    testing::useLightAppearance();
 
     testing::TemporaryHome home;
     if (!writeFixtures())
@@ -113,10 +82,10 @@ int main(int argc, char** argv)
         window.contentView()->modelSection()->setShowAdvanced(true);
         window.show();
         window.resize(1100, 1160);
-        runEventsFor(2300);
-        showModelSection(window);
-        runEventsFor(300);
-        if (!save(window, output.filePath(QStringLiteral("rtdetr-tools-missing.png"))))
+        testing::runEventsFor(2300);
+        testing::showModelSection(window);
+        testing::runEventsFor(300);
+        if (!testing::saveGrab(window, output.filePath(QStringLiteral("rtdetr-tools-missing.png"))))
             result = 1;
 
         // What the installer and a finished training leave in the kit folder.
@@ -125,16 +94,16 @@ int main(int argc, char** argv)
             !writeFile(lastRunMarker(kit::kitFolder(), kitRunName()), "{}", false))
             result = 1;
         trainer.scanDataset();
-        runEventsFor(300);
-        showModelSection(window);
-        runEventsFor(300);
-        if (!save(window, output.filePath(QStringLiteral("rtdetr-tools-installed.png"))))
+        testing::runEventsFor(300);
+        testing::showModelSection(window);
+        testing::runEventsFor(300);
+        if (!testing::saveGrab(window, output.filePath(QStringLiteral("rtdetr-tools-installed.png"))))
             result = 1;
 
         RTDETRLicenceView sheet;
         sheet.show();
-        runEventsFor(300);
-        if (!save(sheet, output.filePath(QStringLiteral("rtdetr-licence.png"))))
+        testing::runEventsFor(300);
+        if (!testing::saveGrab(sheet, output.filePath(QStringLiteral("rtdetr-licence.png"))))
             result = 1;
     }
     kit::overrideKitResources(std::nullopt);

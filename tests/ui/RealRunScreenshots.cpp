@@ -3,6 +3,7 @@
 // (progress block with its remaining time) and one after the installation.
 //
 //   ui_real_run_screenshots <output folder>
+#include "ScreenshotSupport.h"
 #include "controller/TrainerController.h"
 #include "createml/ConfirmerPipeline.h"
 #include "createml/DetectorPipeline.h"
@@ -11,12 +12,12 @@
 #include "platform/SettingsStore.h"
 #include "support/EventLoopWait.h"
 #include "support/RecordingDesktopActions.h"
+#include "support/TemporaryHome.h"
 #include "ui/MainWindow.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QTemporaryDir>
 
 #include <cstdio>
 
@@ -24,18 +25,14 @@ using namespace scorvane;
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    testing::preferOffscreenPlatform();
     QApplication application(argc, argv);
     if (argc != 2) {
         std::fprintf(stderr, "usage: %s <output folder>\n", argv[0]);
         return 2;
     }
     const QDir output(QString::fromLocal8Bit(argv[1]));
-    QTemporaryDir home;
-    qputenv("HOME", QFile::encodeName(home.path()));
-    qunsetenv("XDG_CONFIG_HOME");
-    qunsetenv("XDG_DATA_HOME");
+    const testing::TemporaryHome home;
 
     QString error;
     if (!demo::generateDemoDatasets(demo::DemoOptions{}, demo::demoDatasetRoots(home.path()), &error)) {
@@ -60,11 +57,11 @@ int main(int argc, char** argv)
     const bool training = testing::processEventsUntil(
         [&] { return trainer.trainingProgress() > 0.4 && trainer.estimatedRemainingTime().has_value(); }, 1800000);
     const bool savedTraining =
-        training && window.grab().save(output.filePath(QStringLiteral("main-window-training.png")));
+        training && testing::saveGrab(window, output.filePath(QStringLiteral("main-window-training.png")));
     const bool finished = testing::processEventsUntil([&] { return !trainer.isTraining(); }, 1800000);
-    (void)testing::processEventsUntil([] { return false; }, 300);
+    testing::runEventsFor(300);
     const bool savedInstalled =
-        finished && window.grab().save(output.filePath(QStringLiteral("main-window-installed.png")));
+        finished && testing::saveGrab(window, output.filePath(QStringLiteral("main-window-installed.png")));
     std::printf("run: %.1f s, status: %s\n", static_cast<double>(clock.elapsed()) / 1000.0,
                 qPrintable(trainer.status()));
     Localization::setCurrent(nullptr);

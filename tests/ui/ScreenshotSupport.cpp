@@ -1,0 +1,51 @@
+#include "ScreenshotSupport.h"
+
+#include "support/EventLoopWait.h"
+#include "ui/ContentView.h"
+#include "ui/MainWindow.h"
+
+#include <QApplication>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleFactory>
+
+#include <cstdio>
+
+namespace scorvane::testing {
+
+void preferOffscreenPlatform()
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+}
+
+void useLightAppearance()
+{
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setPalette(QApplication::style()->standardPalette());
+}
+
+void runEventsFor(int milliseconds)
+{
+    (void)processEventsUntil([] { return false; }, milliseconds);
+}
+
+bool saveGrab(QWidget& widget, const QString& path)
+{
+    const bool saved = widget.grab().save(path);
+    std::printf("%s %s (%dx%d)\n", saved ? "wrote" : "could not write", qPrintable(path), widget.width(),
+                widget.height());
+    std::fflush(stdout);
+    return saved;
+}
+
+void showModelSection(MainWindow& window)
+{
+    auto* sections = window.contentView()->findChild<QScrollArea*>(QStringLiteral("sections"));
+    auto* modelBox = window.contentView()->findChild<QWidget*>(QStringLiteral("modelBox"));
+    if (sections && modelBox)
+        sections->verticalScrollBar()->setValue(modelBox->y() - 12);
+}
+
+} // namespace scorvane::testing
