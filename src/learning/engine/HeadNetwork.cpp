@@ -25,37 +25,49 @@ HeadNetwork::HeadNetwork(int inputCount, int classCount, const Settings& setting
     , settings_(settings)
     , random_(settings.seed)
 {
-    const auto hidden = static_cast<std::size_t>(settings.hiddenUnits);
-    const auto sizes = {hidden * static_cast<std::size_t>(inputCount), hidden,
-                        static_cast<std::size_t>(classCount) * hidden, static_cast<std::size_t>(classCount)};
-    int block = 0;
-    for (const std::size_t size : sizes) {
-        parameters_[block].assign(size, 0.0);
-        gradients_[block].assign(size, 0.0);
-        firstMoments_[block].assign(size, 0.0);
-        secondMoments_[block].assign(size, 0.0);
-        ++block;
+    const auto units = static_cast<std::size_t>(hiddenUnits);
+    const auto inputs = static_cast<std::size_t>(inputCount);
+    const auto classes = static_cast<std::size_t>(classCount);
+    const std::size_t sizes[parameterBlocks] = {units * inputs, units, classes * units, classes};
+    for (int block = 0; block < parameterBlocks; ++block) {
+        parameters_[block].assign(sizes[block], 0.0);
+        gradients_[block].assign(sizes[block], 0.0);
+        firstMoments_[block].assign(sizes[block], 0.0);
+        secondMoments_[block].assign(sizes[block], 0.0);
     }
+    hiddenWeightsByInput_.assign(sizes[0], 0.0);
+    hiddenWeightGradient_.assign(sizes[0], 0.0);
     // Random hidden weights break the symmetry between the units; the output layer starts at
     // zero, so the untrained head says 50:50.
     std::normal_distribution<double> normal(0.0, 1.0 / std::sqrt(static_cast<double>(inputCount)));
     for (double& weight : parameters_[0])
         weight = normal(random_);
+    transposeHiddenWeights();
 }
 
-void HeadNetwork::forward(const double* row, std::vector<double>& hidden, std::vector<double>& probabilities) const
+void HeadNetwork::transposeHiddenWeights()
 {
-    const int units = settings_.hiddenUnits;
-    hidden.resize(static_cast<std::size_t>(units));
-    probabilities.resize(static_cast<std::size_t>(classes_));
-    for (int h = 0; h < units; ++h) {
-        const double* w = parameters_[0].data() + static_cast<std::ptrdiff_t>(h) * inputs_;
-        hidden[static_cast<std::size_t>(h)] =
-            std::max(0.0, std::inner_product(row, row + inputs_, w, parameters_[1][static_cast<std::size_t>(h)]));
+    for (int h = 0; h < hiddenUnits; ++h)
+        for (int j = 0; j < inputs_; ++j)
+            hiddenWeightsByInput_[static_cast<std::size_t>(j * hiddenUnits + h)] =
+                parameters_[0][static_cast<std::size_t>(h * inputs_ + j)];
+}
+
+void HeadNetwork::forward(const double* row, Units& hidden, std::vector<double>& probabilities) const
+{
+    std::copy_n(parameters_[1].begin(), hiddenUnits, hidden.begin());
+    for (int j = 0; j < inputs_; ++j) {
+        const double value = row[j];
+        const double* w = hiddenWeightsByInput_.data() + static_cast<std::ptrdiff_t>(j) * hiddenUnits;
+        for (int h = 0; h < hiddenUnits; ++h)
+            hidden[static_cast<std::size_t>(h)] += value * w[h];
     }
+    for (double& unit : hidden)
+        unit = std::max(0.0, unit);
+    probabilities.resize(static_cast<std::size_t>(classes_));
     double top = -INFINITY;
     for (int k = 0; k < classes_; ++k) {
-        const double* w = parameters_[2].data() + static_cast<std::ptrdiff_t>(k) * units;
+        const double* w = parameters_[2].data() + static_cast<std::ptrdiff_t>(k) * hiddenUnits;
         const double score =
             std::inner_product(hidden.begin(), hidden.end(), w, parameters_[3][static_cast<std::size_t>(k)]);
         probabilities[static_cast<std::size_t>(k)] = score;
@@ -70,35 +82,41 @@ void HeadNetwork::forward(const double* row, std::vector<double>& hidden, std::v
         p /= sum;
 }
 
-void HeadNetwork::accumulate(const double* row, int label, double share, std::vector<double>& hidden,
-                             std::vector<double>& probabilities, std::vector<double>& hiddenGradient)
+void HeadNetwork::accumulate(const double* row, int label, double share, Units& hidden,
+                             std::vector<double>& probabilities)
 {
     forward(row, hidden, probabilities);
-    const int units = settings_.hiddenUnits;
-    hiddenGradient.assign(static_cast<std::size_t>(units), 0.0);
+    Units hiddenGradient{};
     for (int k = 0; k < classes_; ++k) {
         const double scoreGradient = share * (probabilities[static_cast<std::size_t>(k)] - (k == label ? 1.0 : 0.0));
-        double* wGradient = gradients_[2].data() + static_cast<std::ptrdiff_t>(k) * units;
-        const double* w = parameters_[2].data() + static_cast<std::ptrdiff_t>(k) * units;
-        for (int h = 0; h < units; ++h) {
+        double* wGradient = gradients_[2].data() + static_cast<std::ptrdiff_t>(k) * hiddenUnits;
+        const double* w = parameters_[2].data() + static_cast<std::ptrdiff_t>(k) * hiddenUnits;
+        for (int h = 0; h < hiddenUnits; ++h) {
             wGradient[h] += scoreGradient * hidden[static_cast<std::size_t>(h)];
             hiddenGradient[static_cast<std::size_t>(h)] += scoreGradient * w[h];
         }
         gradients_[3][static_cast<std::size_t>(k)] += scoreGradient;
     }
-    for (int h = 0; h < units; ++h) {
-        if (hidden[static_cast<std::size_t>(h)] <= 0.0)
-            continue;
-        const double unitGradient = hiddenGradient[static_cast<std::size_t>(h)];
-        double* wGradient = gradients_[0].data() + static_cast<std::ptrdiff_t>(h) * inputs_;
-        for (int j = 0; j < inputs_; ++j)
-            wGradient[j] += unitGradient * row[j];
+    for (int h = 0; h < hiddenUnits; ++h) {
+        auto& unitGradient = hiddenGradient[static_cast<std::size_t>(h)];
+        unitGradient = hidden[static_cast<std::size_t>(h)] > 0.0 ? unitGradient : 0.0;
         gradients_[1][static_cast<std::size_t>(h)] += unitGradient;
+    }
+    for (int j = 0; j < inputs_; ++j) {
+        const double value = row[j];
+        double* wGradient = hiddenWeightGradient_.data() + static_cast<std::ptrdiff_t>(j) * hiddenUnits;
+        for (int h = 0; h < hiddenUnits; ++h)
+            wGradient[h] += value * hiddenGradient[static_cast<std::size_t>(h)];
     }
 }
 
 void HeadNetwork::adamStep()
 {
+    for (int h = 0; h < hiddenUnits; ++h)
+        for (int j = 0; j < inputs_; ++j)
+            gradients_[0][static_cast<std::size_t>(h * inputs_ + j)] =
+                hiddenWeightGradient_[static_cast<std::size_t>(j * hiddenUnits + h)];
+    std::fill(hiddenWeightGradient_.begin(), hiddenWeightGradient_.end(), 0.0);
     ++steps_;
     const double correction1 = 1.0 - std::pow(beta1, static_cast<double>(steps_));
     const double correction2 = 1.0 - std::pow(beta2, static_cast<double>(steps_));
@@ -116,6 +134,7 @@ void HeadNetwork::adamStep()
         }
         std::fill(g.begin(), g.end(), 0.0);
     }
+    transposeHiddenWeights();
 }
 
 void HeadNetwork::trainPass(const std::vector<double>& rows, const std::vector<int>& labels)
@@ -123,16 +142,15 @@ void HeadNetwork::trainPass(const std::vector<double>& rows, const std::vector<i
     std::vector<std::size_t> order(labels.size());
     std::iota(order.begin(), order.end(), std::size_t{0});
     std::shuffle(order.begin(), order.end(), random_);
-    std::vector<double> hidden;
+    Units hidden{};
     std::vector<double> probabilities;
-    std::vector<double> hiddenGradient;
     const auto batch = static_cast<std::size_t>(settings_.batchRows);
     for (std::size_t start = 0; start < order.size(); start += batch) {
         const std::size_t end = std::min(order.size(), start + batch);
         const double share = 1.0 / static_cast<double>(end - start);
         for (std::size_t i = start; i < end; ++i)
             accumulate(rows.data() + order[i] * static_cast<std::size_t>(inputs_), labels[order[i]], share, hidden,
-                       probabilities, hiddenGradient);
+                       probabilities);
         adamStep();
     }
 }
@@ -142,7 +160,7 @@ HeadNetwork::Fit HeadNetwork::evaluate(const std::vector<double>& rows, const st
     Fit fit;
     if (labels.empty())
         return fit;
-    std::vector<double> hidden;
+    Units hidden{};
     std::vector<double> probabilities;
     std::size_t wrong = 0;
     for (std::size_t i = 0; i < labels.size(); ++i) {

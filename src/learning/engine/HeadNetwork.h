@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <random>
 #include <vector>
@@ -8,13 +9,15 @@ namespace scorvane::learning::engine {
 
 // The classifier's head while it trains: one hidden layer of rectified units and a softmax
 // over the classes, on standardised feature rows, fitted with Adam on shuffled mini-batches.
-// The network is a few thousand numbers, so plain loops on one thread are faster than any
-// tensor library's dispatch and thread pool, and the result is the same on every run.
+// The network is a few thousand numbers, so plain loops on one thread keep up with a tensor
+// library without its dispatch and thread pool, and the result is the same on every run.
 // Used by one thread at a time.
 class HeadNetwork {
 public:
+    // A fixed width lets the compiler keep a row's hidden units in vector registers.
+    static constexpr int hiddenUnits = 32;
+
     struct Settings {
-        int hiddenUnits = 32;
         int batchRows = 256;
         double learningRate = 0.01;
         double weightDecay = 1e-3; // on the two weight matrices, not the biases
@@ -47,11 +50,16 @@ public:
     [[nodiscard]] const std::vector<double>& secondMoments(int block) const { return secondMoments_[block]; }
 
 private:
+    using Units = std::array<double, hiddenUnits>;
+
+    // Copies the hidden weights input-major (inputCount x hiddenUnits), the order the row loops
+    // want; done after every change of them.
+    void transposeHiddenWeights();
     // Hidden activations and class probabilities of one row.
-    void forward(const double* row, std::vector<double>& hidden, std::vector<double>& probabilities) const;
-    // Adds the gradient of one row's loss, scaled by share, to gradients_.
-    void accumulate(const double* row, int label, double share, std::vector<double>& hidden,
-                    std::vector<double>& probabilities, std::vector<double>& hiddenGradient);
+    void forward(const double* row, Units& hidden, std::vector<double>& probabilities) const;
+    // Adds the gradient of one row's loss, scaled by share: the hidden weights' part to
+    // hiddenWeightGradient_ (input-major), the rest to gradients_.
+    void accumulate(const double* row, int label, double share, Units& hidden, std::vector<double>& probabilities);
     void adamStep();
 
     int inputs_;
@@ -62,6 +70,8 @@ private:
     std::vector<double> gradients_[parameterBlocks];
     std::vector<double> firstMoments_[parameterBlocks];
     std::vector<double> secondMoments_[parameterBlocks];
+    std::vector<double> hiddenWeightsByInput_;
+    std::vector<double> hiddenWeightGradient_;
     std::int64_t steps_ = 0;
 };
 

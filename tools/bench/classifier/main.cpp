@@ -4,16 +4,21 @@
 // exposure change, old holes, missed shots), or painted directly with --synthetic. Run by hand:
 //
 //   bench_classifier [--synthetic] [--keep folder] [samples per day and target model...]
+//   bench_classifier --head-speed rows passes
 //
 // Each number gives one demo dataset (3 shooting days, every target model); the default 4 and 30
-// give about 300 and 3000 pictures. --keep leaves the prepared pictures in folder.
+// give about 300 and 3000 pictures. --keep leaves the prepared pictures in folder. --head-speed
+// trains the classifier's head alone on random feature rows and prints its pictures per second,
+// to compare with head_reference.py, the same network in PyTorch's Python front end.
 #include "SyntheticBeforeAfter.h"
 
 #include "createml/ConfirmerDataset.h"
 #include "demo/DemoDataset.h"
+#include "learning/FeatureLayout.h"
 #include "learning/ImageClassifier.h"
 #include "learning/LabeledDirectories.h"
 #include "learning/Picture.h"
+#include "learning/engine/HeadNetwork.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -28,6 +33,7 @@
 #include <condition_variable>
 #include <cstdio>
 #include <mutex>
+#include <random>
 
 using namespace scorvane;
 
@@ -140,6 +146,27 @@ Baseline runBaseline(const QString& trainFolder, const QString& validationFolder
     return {static_cast<double>(timer.nsecsElapsed()) / 1e9, best, accuracy(validation, bestThreshold)};
 }
 
+void measureHeadSpeed(int rows, int passes)
+{
+    namespace f = learning::features;
+    std::mt19937_64 random(1);
+    std::normal_distribution<double> normal;
+    std::vector<double> values(static_cast<std::size_t>(rows) * f::count);
+    for (double& value : values)
+        value = normal(random);
+    std::vector<int> labels(static_cast<std::size_t>(rows));
+    for (std::size_t i = 0; i < labels.size(); ++i)
+        labels[i] = static_cast<int>(i % 2);
+    learning::engine::HeadNetwork network(f::count, 2, learning::engine::HeadNetwork::Settings{});
+    QElapsedTimer timer;
+    timer.start();
+    for (int pass = 0; pass < passes; ++pass)
+        network.trainPass(values, labels);
+    const double seconds = static_cast<double>(timer.nsecsElapsed()) / 1e9;
+    std::printf("head (C++, one thread): %d rows x %d passes in %.3f s = %.0f pictures/s\n", rows, passes, seconds,
+                static_cast<double>(rows) * passes / seconds);
+}
+
 int countPictures(const QString& folder)
 {
     return static_cast<int>(learning::scanLabeledDirectories(folder).files.size());
@@ -198,6 +225,10 @@ int main(int argc, char** argv)
     QString keep;
     std::vector<int> sizes;
     const QStringList args = QCoreApplication::arguments();
+    if (args.size() == 4 && args[1] == u"--head-speed") {
+        measureHeadSpeed(args[2].toInt(), args[3].toInt());
+        return 0;
+    }
     for (qsizetype i = 1; i < args.size(); ++i) {
         if (args[i] == u"--synthetic")
             synthetic = true;
