@@ -233,14 +233,7 @@ std::vector<double> headProbabilities(const ImageClassifier::Head& head, const f
             score += double{head.weights[k * hiddenCount + h]} * hidden[h];
         scores[k] = score;
     }
-    const double top = *std::max_element(scores.begin(), scores.end());
-    double sum = 0.0;
-    for (double& score : scores) {
-        score = std::exp(score - top);
-        sum += score;
-    }
-    for (double& score : scores)
-        score /= sum;
+    softmaxInPlace(scores);
     return scores;
 }
 

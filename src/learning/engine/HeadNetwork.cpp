@@ -19,6 +19,18 @@ double squaredSum(const std::vector<double>& values)
 
 } // namespace
 
+void softmaxInPlace(std::vector<double>& scores)
+{
+    const double top = *std::max_element(scores.begin(), scores.end());
+    double sum = 0;
+    for (double& score : scores) {
+        score = std::exp(score - top);
+        sum += score;
+    }
+    for (double& score : scores)
+        score /= sum;
+}
+
 HeadNetwork::HeadNetwork(int inputCount, int classCount, const Settings& settings)
     : inputs_(inputCount)
     , classes_(classCount)
@@ -65,21 +77,12 @@ void HeadNetwork::forward(const double* row, Units& hidden, std::vector<double>&
     for (double& unit : hidden)
         unit = std::max(0.0, unit);
     probabilities.resize(static_cast<std::size_t>(classes_));
-    double top = -INFINITY;
     for (int k = 0; k < classes_; ++k) {
         const double* w = parameters_[2].data() + static_cast<std::ptrdiff_t>(k) * hiddenUnits;
-        const double score =
+        probabilities[static_cast<std::size_t>(k)] =
             std::inner_product(hidden.begin(), hidden.end(), w, parameters_[3][static_cast<std::size_t>(k)]);
-        probabilities[static_cast<std::size_t>(k)] = score;
-        top = std::max(top, score);
     }
-    double sum = 0;
-    for (double& p : probabilities) {
-        p = std::exp(p - top);
-        sum += p;
-    }
-    for (double& p : probabilities)
-        p /= sum;
+    softmaxInPlace(probabilities);
 }
 
 void HeadNetwork::accumulate(const double* row, int label, double share, Units& hidden,

@@ -7,6 +7,10 @@
 
 namespace scorvane::learning::engine {
 
+// Turns class scores into probabilities (the softmax), shifted by the top score so that large
+// scores cannot overflow.
+void softmaxInPlace(std::vector<double>& scores);
+
 // The classifier's head while it trains: one hidden layer of rectified units and a softmax
 // over the classes, on standardised feature rows, fitted with Adam on shuffled mini-batches.
 // The network is a few thousand numbers, so plain loops on one thread keep up with a tensor
