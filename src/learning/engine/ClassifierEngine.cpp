@@ -172,12 +172,14 @@ ImageClassifier::Head trainHead(const FeatureTable& training, int classCount, st
         for (std::int64_t iteration = 1; iteration <= iterations; ++iteration) {
             context.throwIfCancelled();
             network.trainPass(rows, training.labels);
-            if (session.isReportDue(iteration)) {
+            // Checked at every report and after the last pass, so no diverged head is delivered.
+            if (session.isReportDue(iteration) || iteration == iterations) {
                 const auto fit = network.evaluate(rows, training.labels);
                 if (!std::isfinite(fit.loss))
                     throw TrainingError(TrainingError::Kind::internal,
                                         "The training diverged (the loss is not finite).");
-                session.report(iteration, fit.loss, fit.error);
+                if (session.isReportDue(iteration))
+                    session.report(iteration, fit.loss, fit.error);
             }
             if (session.isCheckpointDue(iteration)) {
                 torch::serialize::OutputArchive archive;
