@@ -8,10 +8,9 @@
 // companion app's folders. It downloads several gigabytes, so it is run by hand, not by CTest.
 //
 //   ui_rtdetr_real_run <output folder> <log file>
+#include "DetectorRunWindow.h"
 #include "ScreenshotSupport.h"
 #include "controller/TrainerController.h"
-#include "createml/ConfirmerPipeline.h"
-#include "createml/DetectorPipeline.h"
 #include "demo/DemoDataset.h"
 #include "install/ModelInstaller.h"
 #include "log/TrainingConsole.h"
@@ -338,13 +337,9 @@ int main(int argc, char** argv)
         Localization::setCurrent(&localization);
         testing::RecordingDesktopActions desktop;
         {
-            TrainerController trainer(*settings, localization, desktop,
-                                      TrainingPipelines{&runDetectorTraining, &runConfirmerTraining});
-            trainer.setModelKind(TrainerModelKind::detector);
-            MainWindow window(trainer, *settings, 1);
-            // Tall enough to show the RT-DETR block, the status and the log together.
-            window.resize(1100, 1750);
-            window.show();
+            testing::DetectorRunWindow run(*settings, localization, desktop);
+            TrainerController& trainer = run.trainer;
+            MainWindow& window = run.window;
             testing::runEventsFor(500);
             LogCapture log(trainer.console(), report);
 

@@ -3,10 +3,9 @@
 // (progress block with its remaining time) and one after the installation.
 //
 //   ui_real_run_screenshots <output folder>
+#include "DetectorRunWindow.h"
 #include "ScreenshotSupport.h"
 #include "controller/TrainerController.h"
-#include "createml/ConfirmerPipeline.h"
-#include "createml/DetectorPipeline.h"
 #include "demo/DemoDataset.h"
 #include "platform/Localization.h"
 #include "platform/SettingsStore.h"
@@ -43,13 +42,9 @@ int main(int argc, char** argv)
     Localization localization(*settings);
     Localization::setCurrent(&localization);
     testing::RecordingDesktopActions desktop;
-    TrainerController trainer(*settings, localization, desktop,
-                              TrainingPipelines{&runDetectorTraining, &runConfirmerTraining});
-    trainer.setModelKind(TrainerModelKind::detector);
-    MainWindow window(trainer, *settings, 1);
-    // Tall enough to show the progress block and the log together.
-    window.resize(1100, 1750);
-    window.show();
+    testing::DetectorRunWindow run(*settings, localization, desktop);
+    TrainerController& trainer = run.trainer;
+    MainWindow& window = run.window;
 
     QElapsedTimer clock;
     clock.start();
