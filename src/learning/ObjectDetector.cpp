@@ -77,12 +77,13 @@ DetectorMetrics noMetrics()
 } // namespace
 
 ObjectDetector::ObjectDetector(QString classLabel, Network network, Thresholds thresholds, DetectorMetrics training,
-                               DetectorMetrics validation)
+                               DetectorMetrics validation, QStringList notes)
     : classLabel_(std::move(classLabel))
     , network_(std::move(network))
     , thresholds_(thresholds)
     , trainingMetrics_(training)
     , validationMetrics_(validation)
+    , notes_(std::move(notes))
 {}
 
 std::shared_ptr<Job<ObjectDetector>> ObjectDetector::train(const DataSource& trainingData,
@@ -113,13 +114,15 @@ std::shared_ptr<Job<ObjectDetector>> ObjectDetector::train(const DataSource& tra
     options.iterations = std::min(parameters.maxIterations, session.iterations);
     options.batchSize = batchSize;
     options.seed = parameters.seed;
+    options.startingWeights = parameters.startingWeights;
 
     return Job<ObjectDetector>::start([training = std::move(training), validation = std::move(validation), options,
                                        session](JobContext& context) -> std::shared_ptr<const ObjectDetector> {
         const TrainingSession folder(session);
-        Network network = engine::trainDetectorNetwork(training, options, folder, context, [&](double fraction) {
+        auto trained = engine::trainDetectorNetwork(training, options, folder, context, [&](double fraction) {
             context.setFractionCompleted(trainingShare * fraction);
         });
+        Network network = std::move(trained.network);
 
         const double pictures =
             static_cast<double>(training.pictures.size() + (validation ? validation->pictures.size() : 0));
@@ -145,7 +148,7 @@ std::shared_ptr<Job<ObjectDetector>> ObjectDetector::train(const DataSource& tra
             thresholds.confidence = bestConfidenceThreshold(trainingTruth, trainingDetections);
         }
         return std::make_shared<const ObjectDetector>(training.classLabel, std::move(network), thresholds,
-                                                      trainingMetrics, validationMetrics);
+                                                      trainingMetrics, validationMetrics, std::move(trained.notes));
     });
 }
 

@@ -8,6 +8,7 @@
 
 #include <QImage>
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <memory>
@@ -34,16 +35,23 @@ public:
         std::optional<std::int64_t> batchSize; // absent: defaultBatchSize
         std::int64_t maxIterations = 1000;
         std::uint64_t seed = 1; // the same seed gives the same model on one machine
+        // The starting network's weights; empty: the one built into the program. A file that
+        // is missing or damaged means training from scratch, which notes() then says.
+        QString startingWeights;
     };
 
-    static constexpr std::int64_t defaultBatchSize = 32;
-    // Side of the written model's square input picture (and of the tile evaluateTile reads).
+    static constexpr std::int64_t defaultBatchSize = 16;
+    // The written model reads pictures of any size from minimumSide to maximumSide pixels a
+    // side at their own resolution; tileSide is its default picture size (and the size
+    // evaluateTile reads).
     static constexpr int tileSide = 512;
+    static constexpr int minimumSide = 64;
+    static constexpr int maximumSide = 4096;
     // Spacing of the output grid in input pixels.
     static constexpr int gridStride = 4;
 
     // One convolution of the network with its (batch-normalisation folded) weights, laid out
-    // [outputs][inputs][kernel][kernel]. Every layer but the last is followed by a ReLU.
+    // [outputs][inputs / groups][kernel][kernel].
     struct Convolution {
         int inputs = 0;
         int outputs = 0;
@@ -51,15 +59,32 @@ public:
         int stride = 1;
         int dilation = 1;
         int padding = 1; // zero padding on every side
+        int groups = 1;  // inputs for a depthwise convolution
         std::vector<float> weights;
         std::vector<float> bias;
     };
 
-    // The network: pixels scaled to [-0.5, 0.5], then the convolutions. The last one gives
+    enum class Activation { none, relu, relu6 };
+
+    // One step of the network. Its inputs are earlier steps by index; -1 is the picture.
+    struct Layer {
+        enum class Kind {
+            convolution, // one input
+            add,         // two inputs of one shape, summed
+            upsample,    // every value of the first input repeated in a 2 x 2 block, cut to
+                         // the height and width of the second
+        };
+        Kind kind = Kind::convolution;
+        std::vector<int> inputs;
+        Convolution convolution; // for Kind::convolution
+        Activation activation = Activation::none;
+    };
+
+    // The network: pixels scaled to [-1, 1], then the layers in order. The last one gives
     // five channels per grid cell: the centre score (a logit), the centre offset from the
     // cell centre in cells (x, y) and the logarithm of the box size in cells (width, height).
     struct Network {
-        std::vector<Convolution> layers;
+        std::vector<Layer> layers;
     };
 
     // Suppression thresholds. Holes in a group often overlap a neighbour's box by a third or
@@ -69,9 +94,10 @@ public:
         double confidence = 0.5;
     };
 
-    // The network's raw answer for one tile: one score (0 to 1) and one box (centre x,
-    // centre y, width, height as fractions of the tile side, origin top left) per grid cell,
-    // row by row.
+    // The network's raw answer for one picture: one score (0 to 1) and one box (centre x,
+    // centre y, width, height as fractions of the picture's width and height, origin top
+    // left) per grid cell, row by row. The grid covers the picture's sides rounded up to
+    // whole cells of gridStride pixels.
     struct TileOutputs {
         std::vector<double> confidence;
         std::vector<double> coordinates; // 4 values per cell
@@ -85,7 +111,7 @@ public:
                                                       const TrainingSessionParameters& session);
 
     ObjectDetector(QString classLabel, Network network, Thresholds thresholds, DetectorMetrics training,
-                   DetectorMetrics validation);
+                   DetectorMetrics validation, QStringList notes = {});
 
     [[nodiscard]] const QString& classLabel() const { return classLabel_; }
     [[nodiscard]] const Network& network() const { return network_; }
@@ -93,14 +119,17 @@ public:
     [[nodiscard]] const DetectorMetrics& trainingMetrics() const { return trainingMetrics_; }
     // With no validation data the counts are 0 and the precisions NaN.
     [[nodiscard]] const DetectorMetrics& validationMetrics() const { return validationMetrics_; }
+    // What the training wants the user to know beside the metrics (for example that it
+    // started from scratch), one line each.
+    [[nodiscard]] const QStringList& notes() const { return notes_; }
 
     // Objects in a whole picture of any size, after suppression with the model's thresholds
     // (or the confidence threshold given), in picture pixels.
     [[nodiscard]] std::vector<ScoredBox> detect(const QImage& picture,
                                                 std::optional<double> confidenceThreshold = std::nullopt) const;
 
-    // Raw outputs for one tile (scaled to tileSide when its size differs), as the written
-    // model's network computes them.
+    // Raw outputs for a picture read whole at its own size (scaled to tileSide when a side
+    // lies outside minimumSide to maximumSide), as the written model's network computes them.
     [[nodiscard]] TileOutputs evaluateTile(const QImage& tile) const;
 
     // Writes the detector as a Core ML pipeline (network and non-maximum suppression);
@@ -113,6 +142,7 @@ private:
     Thresholds thresholds_;
     DetectorMetrics trainingMetrics_;
     DetectorMetrics validationMetrics_;
+    QStringList notes_;
 };
 
 } // namespace scorvane::learning

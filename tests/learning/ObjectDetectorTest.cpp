@@ -135,8 +135,8 @@ TEST_F(ObjectDetectorTest, SameSeedGivesTheSameNetwork)
     const auto& b = second.model->network().layers;
     ASSERT_EQ(a.size(), b.size());
     for (std::size_t i = 0; i < a.size(); ++i) {
-        EXPECT_EQ(a[i].weights, b[i].weights) << "layer " << i;
-        EXPECT_EQ(a[i].bias, b[i].bias) << "layer " << i;
+        EXPECT_EQ(a[i].convolution.weights, b[i].convolution.weights) << "layer " << i;
+        EXPECT_EQ(a[i].convolution.bias, b[i].convolution.bias) << "layer " << i;
     }
 }
 
@@ -189,25 +189,33 @@ TEST_F(ObjectDetectorTest, WrittenModelAgreesWithTheTrainedOne)
     EXPECT_DOUBLE_EQ(suppression.confidencethreshold(), trained->thresholds().confidence);
     EXPECT_DOUBLE_EQ(suppression.iouthreshold(), trained->thresholds().iou);
 
-    bench::SyntheticTargetOptions options;
-    options.size = {ObjectDetector::tileSide, ObjectDetector::tileSide};
-    options.seed = 5;
-    const auto tile = bench::renderSyntheticTarget(options).image;
-    const auto expected = trained->evaluateTile(tile);
-    const auto outputs = learning::engine::evaluateNeuralNetwork(model.pipeline().models(0), tile);
-    const auto& confidence = outputs.at(learning::coreml::rawConfidenceName);
-    const auto& coordinates = outputs.at(learning::coreml::rawCoordinatesName);
-    ASSERT_EQ(confidence.size(), expected.confidence.size());
-    ASSERT_EQ(coordinates.size(), expected.coordinates.size());
-    double confidenceError = 0, coordinateError = 0;
-    for (std::size_t i = 0; i < confidence.size(); ++i)
-        confidenceError = std::max(confidenceError, std::abs(confidence[i] - expected.confidence[i]));
-    for (std::size_t i = 0; i < coordinates.size(); ++i)
-        coordinateError = std::max(coordinateError, std::abs(coordinates[i] - expected.coordinates[i]));
-    EXPECT_LT(confidenceError, 1e-4);
-    EXPECT_LT(coordinateError, 1e-4);
-    // The holes of the tile are among the cells the network is sure about.
-    EXPECT_GT(*std::max_element(confidence.begin(), confidence.end()), trained->thresholds().confidence);
+    // The default-size tile and a whole photograph-sized picture read at its own size.
+    for (const QSize size : {QSize(ObjectDetector::tileSide, ObjectDetector::tileSide), QSize(2000, 1500)}) {
+        SCOPED_TRACE(size.width());
+        bench::SyntheticTargetOptions options;
+        options.size = size;
+        options.seed = 5;
+        const auto picture = bench::renderSyntheticTarget(options).image;
+        const auto expected = trained->evaluateTile(picture);
+        const auto outputs = learning::engine::evaluateNeuralNetwork(model.pipeline().models(0), picture);
+        const auto& confidence = outputs.at(learning::coreml::rawConfidenceName);
+        const auto& coordinates = outputs.at(learning::coreml::rawCoordinatesName);
+        const auto cells = static_cast<std::size_t>((size.width() + 3) / 4 * ((size.height() + 3) / 4));
+        ASSERT_EQ(expected.confidence.size(), cells);
+        ASSERT_EQ(confidence.size(), expected.confidence.size());
+        ASSERT_EQ(coordinates.size(), expected.coordinates.size());
+        double confidenceError = 0, coordinateError = 0;
+        for (std::size_t i = 0; i < confidence.size(); ++i)
+            confidenceError = std::max(confidenceError, std::abs(confidence[i] - expected.confidence[i]));
+        for (std::size_t i = 0; i < coordinates.size(); ++i)
+            coordinateError = std::max(coordinateError, std::abs(coordinates[i] - expected.coordinates[i]));
+        EXPECT_LT(confidenceError, 1e-4);
+        EXPECT_LT(coordinateError, 1e-4);
+        // The holes of the picture are among the cells the network is sure about.
+        EXPECT_GT(*std::max_element(confidence.begin(), confidence.end()), trained->thresholds().confidence);
+    }
+    const auto& input = model.description().input(0).type().imagetype();
+    EXPECT_EQ(input.imagesizerange().widthrange().upperbound(), ObjectDetector::maximumSide);
 }
 
 } // namespace

@@ -11,15 +11,22 @@ namespace {
 
 // The detector pipeline and its parts need shape ranges and the suppression model.
 constexpr int specificationVersion = 3;
+// The network's outputs for a picture of the default size.
 constexpr int grid = ObjectDetector::tileSide / ObjectDetector::gridStride;
 constexpr std::int64_t cellCount = std::int64_t{grid} * grid;
 
+// A picture of any size within the detector's range, tileSide x tileSide by default.
 void setImageType(FeatureType* type)
 {
     auto* image = type->mutable_imagetype();
     image->set_width(ObjectDetector::tileSide);
     image->set_height(ObjectDetector::tileSide);
     image->set_colorspace(ImageFeatureType::RGB);
+    auto* range = image->mutable_imagesizerange();
+    for (auto* side : {range->mutable_widthrange(), range->mutable_heightrange()}) {
+        side->set_lowerbound(ObjectDetector::minimumSide);
+        side->set_upperbound(ObjectDetector::maximumSide);
+    }
 }
 
 // A DOUBLE array of N rows of the given width; the row count is left open for the
@@ -61,8 +68,8 @@ public:
     {
         auto* params = add(output, {input}).mutable_convolution();
         params->set_outputchannels(static_cast<std::uint64_t>(layer.outputs));
-        params->set_kernelchannels(static_cast<std::uint64_t>(layer.inputs));
-        params->set_ngroups(1);
+        params->set_kernelchannels(static_cast<std::uint64_t>(layer.inputs / layer.groups));
+        params->set_ngroups(static_cast<std::uint64_t>(layer.groups));
         for (int i = 0; i < 2; ++i) {
             params->add_kernelsize(static_cast<std::uint64_t>(layer.kernel));
             params->add_stride(static_cast<std::uint64_t>(layer.stride));
@@ -86,6 +93,137 @@ public:
         return output;
     }
 
+    // min(max(x, 0), 6) from legacy layers: a ReLU, then -max(-x, -6).
+    std::string relu6(const std::string& input, const std::string& output)
+    {
+        const auto positive = relu(input, output + "_relu");
+        auto* negated = add(output + "_neg", {positive}).mutable_unary();
+        negated->set_type(UnaryFunctionLayerParams::THRESHOLD);
+        negated->set_scale(-1.0f);
+        negated->set_alpha(-6.0f);
+        return scale(output + "_neg", output, -1.0f);
+    }
+
+    // Every value repeated in a 2 x 2 block, then cut to the height and width of reference.
+    std::string upsample(const std::string& input, const std::string& reference, const std::string& output)
+    {
+        auto* params = add(output + "_doubled", {input}).mutable_upsample();
+        params->add_scalingfactor(2);
+        params->add_scalingfactor(2);
+        params->set_mode(UpsampleLayerParams::NN);
+        auto* crop = add(output, {output + "_doubled", reference}).mutable_crop();
+        crop->add_offset(0);
+        crop->add_offset(0);
+        return output;
+    }
+
+    std::string offset(const std::string& input, const std::string& output, float alpha)
+    {
+        add(output, {input}).mutable_add()->set_alpha(alpha);
+        return output;
+    }
+
+    // The column (horizontal) or row number plus one of every cell of a one-channel blob of
+    // ones: a convolution with a row (or column) of ones that reaches back over the whole
+    // largest grid, padded with zeros before the first cell.
+    std::string cellNumbers(const std::string& ones, const std::string& output, bool horizontal)
+    {
+        constexpr int reach = ObjectDetector::maximumSide / ObjectDetector::gridStride;
+        auto* params = add(output, {ones}).mutable_convolution();
+        params->set_outputchannels(1);
+        params->set_kernelchannels(1);
+        params->set_ngroups(1);
+        params->add_kernelsize(horizontal ? 1 : reach);
+        params->add_kernelsize(horizontal ? reach : 1);
+        for (int i = 0; i < 2; ++i) {
+            params->add_stride(1);
+            params->add_dilationfactor(1);
+        }
+        auto* amounts = params->mutable_valid()->mutable_paddingamounts();
+        auto* rows = amounts->add_borderamounts();
+        rows->set_startedgesize(horizontal ? 0 : reach - 1);
+        auto* columns = amounts->add_borderamounts();
+        columns->set_startedgesize(horizontal ? reach - 1 : 0);
+        params->set_hasbias(false);
+        const std::vector<float> weights(reach, 1.0f);
+        params->mutable_weights()->mutable_floatvalue()->Add(weights.begin(), weights.end());
+        return output;
+    }
+
+    std::string globalMaximum(const std::string& input, const std::string& output)
+    {
+        auto* params = add(output, {input}).mutable_pooling();
+        params->set_type(PoolingLayerParams::MAX);
+        params->set_globalpooling(true);
+        params->mutable_valid();
+        return output;
+    }
+
+    // The share of each run of gridStride pixels along one axis that lies inside the picture,
+    // from a one-channel blob of ones at the picture's resolution: an average over the run
+    // that counts the padding past the picture's edge as zeros.
+    std::string coveredShare(const std::string& ones, const std::string& output, bool horizontal)
+    {
+        auto* params = add(output, {ones}).mutable_pooling();
+        params->set_type(PoolingLayerParams::AVERAGE);
+        params->add_kernelsize(horizontal ? 1 : ObjectDetector::gridStride);
+        params->add_kernelsize(horizontal ? ObjectDetector::gridStride : 1);
+        params->add_stride(horizontal ? 1 : ObjectDetector::gridStride);
+        params->add_stride(horizontal ? ObjectDetector::gridStride : 1);
+        params->mutable_same();
+        params->set_avgpoolexcludepadding(false);
+        return output;
+    }
+
+    std::string firstLine(const std::string& input, const std::string& output, bool horizontal)
+    {
+        auto* params = add(output, {input}).mutable_slice();
+        params->set_axis(horizontal ? SliceLayerParams::HEIGHT_AXIS : SliceLayerParams::WIDTH_AXIS);
+        params->set_startindex(0);
+        params->set_endindex(1);
+        params->set_stride(1);
+        return output;
+    }
+
+    std::string globalAverage(const std::string& input, const std::string& output)
+    {
+        auto* params = add(output, {input}).mutable_pooling();
+        params->set_type(PoolingLayerParams::AVERAGE);
+        params->set_globalpooling(true);
+        params->mutable_valid();
+        return output;
+    }
+
+    std::string inverse(const std::string& input, const std::string& output)
+    {
+        auto* params = add(output, {input}).mutable_unary();
+        params->set_type(UnaryFunctionLayerParams::INVERSE);
+        params->set_scale(1.0f);
+        return output;
+    }
+
+    std::string multiplyBlobs(const std::vector<std::string>& inputs, const std::string& output)
+    {
+        add(output, inputs).mutable_multiply();
+        return output;
+    }
+
+    // A [1, H, W] blob as a column of its H x W values, row by row: [N, 1, 1].
+    std::string flatten(const std::string& input, const std::string& output)
+    {
+        add(output, {input}).mutable_flatten()->set_mode(FlattenLayerParams::CHANNEL_FIRST);
+        return output;
+    }
+
+    // Swaps the channel and height axes.
+    std::string swapChannelsAndRows(const std::string& input, const std::string& output)
+    {
+        auto* permute = add(output, {input}).mutable_permute();
+        for (std::uint64_t axis : {0, 2, 1, 3})
+            permute->add_axis(axis);
+        return output;
+    }
+
     std::string sigmoid(const std::string& input, const std::string& output)
     {
         add(output, {input}).mutable_activation()->mutable_sigmoid();
@@ -99,14 +237,6 @@ public:
         params->set_startindex(start);
         params->set_endindex(end);
         params->set_stride(1);
-        return output;
-    }
-
-    std::string constant(const std::string& output, std::vector<std::uint64_t> shape, const std::vector<float>& values)
-    {
-        auto* params = add(output, {}).mutable_loadconstant();
-        params->mutable_shape()->Add(shape.begin(), shape.end());
-        params->mutable_data()->mutable_floatvalue()->Add(values.begin(), values.end());
         return output;
     }
 
@@ -136,21 +266,6 @@ public:
         return output;
     }
 
-    // Lays a [C, G, G] blob out as N rows of C values: a reshape to [C, N, 1], then a
-    // permutation that swaps the channel and height axes, giving [N, C, 1].
-    std::string rows(const std::string& input, const std::string& output, std::int64_t columns)
-    {
-        auto* reshape = add(output + "_flat", {input}).mutable_reshape();
-        reshape->add_targetshape(columns);
-        reshape->add_targetshape(cellCount);
-        reshape->add_targetshape(1);
-        reshape->set_mode(ReshapeLayerParams::CHANNEL_FIRST);
-        auto* permute = add(output, {output + "_flat"}).mutable_permute();
-        for (std::uint64_t axis : {0, 2, 1, 3})
-            permute->add_axis(axis);
-        return output;
-    }
-
 private:
     NeuralNetworkLayer& add(const std::string& output, const std::vector<std::string>& inputs)
     {
@@ -175,40 +290,79 @@ Model networkModel(const ObjectDetector& detector)
     auto* preprocessing = network->add_preprocessing();
     preprocessing->set_featurename(detectorImageInputName);
     auto* scaler = preprocessing->mutable_scaler();
-    scaler->set_channelscale(1.0f / 255.0f);
-    scaler->set_redbias(-0.5f);
-    scaler->set_greenbias(-0.5f);
-    scaler->set_bluebias(-0.5f);
+    scaler->set_channelscale(2.0f / 255.0f);
+    scaler->set_redbias(-1.0f);
+    scaler->set_greenbias(-1.0f);
+    scaler->set_bluebias(-1.0f);
 
     LayerWriter w(*network);
-    std::string blob = detectorImageInputName;
+    std::vector<std::string> blobs;
+    auto blobOf = [&](int index) {
+        return index < 0 ? std::string(detectorImageInputName) : blobs[static_cast<std::size_t>(index)];
+    };
     const auto& layers = detector.network().layers;
     for (std::size_t i = 0; i < layers.size(); ++i) {
+        using Kind = ObjectDetector::Layer::Kind;
+        const auto& layer = layers[i];
         const bool last = i + 1 == layers.size();
-        blob = w.convolution(blob, last ? "head" : "conv" + std::to_string(i), layers[i]);
-        if (!last)
-            blob = w.relu(blob, "relu" + std::to_string(i));
+        const std::string name = last ? "head" : "layer" + std::to_string(i);
+        const bool activated = layer.activation != ObjectDetector::Activation::none;
+        const std::string made = activated ? name + "_linear" : name;
+        switch (layer.kind) {
+        case Kind::convolution:
+            w.convolution(blobOf(layer.inputs[0]), made, layer.convolution);
+            break;
+        case Kind::add:
+            w.addBlobs({blobOf(layer.inputs[0]), blobOf(layer.inputs[1])}, made);
+            break;
+        case Kind::upsample:
+            w.upsample(blobOf(layer.inputs[0]), blobOf(layer.inputs[1]), made);
+            break;
+        }
+        if (layer.activation == ObjectDetector::Activation::relu)
+            w.relu(made, name);
+        else if (layer.activation == ObjectDetector::Activation::relu6)
+            w.relu6(made, name);
+        blobs.push_back(name);
     }
+    const std::string blob = blobs.back();
 
     // Channel 0 is the centre logit, 1 and 2 the offset from the cell centre in cells, 3 and
-    // 4 the logarithm of the size in cells.
+    // 4 the logarithm of the size in cells. The picture may have any size, so the cell
+    // positions and the grid's sides are computed from the head itself.
     const auto score = w.sigmoid(w.channels(blob, "score_logit", 0, 1), "score");
-    std::vector<float> cellCentres(static_cast<std::size_t>(2 * cellCount));
-    for (int row = 0; row < grid; ++row)
-        for (int column = 0; column < grid; ++column) {
-            const auto cell = static_cast<std::size_t>(row * grid + column);
-            cellCentres[cell] = static_cast<float>(column) + 0.5f;
-            cellCentres[static_cast<std::size_t>(cellCount) + cell] = static_cast<float>(row) + 0.5f;
-        }
-    const auto centresInCells =
-        w.addBlobs({w.channels(blob, "offset", 1, 3), w.constant("cell_centres", {2, grid, grid}, cellCentres)},
-                   "centres_in_cells");
-    const float toFraction = static_cast<float>(ObjectDetector::gridStride) / ObjectDetector::tileSide;
-    const auto centres = w.scale(centresInCells, "centres", toFraction);
-    const auto sizes = w.scale(w.exp(w.channels(blob, "log_size", 3, 5), "size_in_cells"), "sizes", toFraction);
-    const auto boxes = w.concat({centres, sizes}, "boxes");
-    w.rows(score, rawConfidenceName, 1);
-    w.rows(boxes, rawCoordinatesName, 4);
+    const auto ones = w.offset(w.scale(score, "zeros", 0.0f), "ones", 1.0f);
+    const auto pictureOnes = w.offset(
+        w.scale(w.channels(detectorImageInputName, "picture_red", 0, 1), "picture_zeros", 0.0f), "picture_ones", 1.0f);
+    std::string perCell[4];
+    for (int axis = 0; axis < 2; ++axis) {
+        const bool horizontal = axis == 0;
+        const std::string name = horizontal ? "x" : "y";
+        const auto numbers = w.cellNumbers(ones, name + "_cell_number", horizontal);
+        // The picture's side in cells (a last, partly covered cell counts by its share):
+        // the grid's cell count times the average share of a cell that is picture.
+        const auto covered = w.globalAverage(
+            w.firstLine(w.coveredShare(pictureOnes, name + "_covered", horizontal), name + "_covered_line", horizontal),
+            name + "_covered_share");
+        const auto sideInCells =
+            w.multiplyBlobs({w.globalMaximum(numbers, name + "_cells"), covered}, name + "_side_in_cells");
+        const auto toFraction = w.inverse(sideInCells, name + "_cell_fraction");
+        const auto centre = w.addBlobs(
+            {w.offset(numbers, name + "_cell_centre", -0.5f), w.channels(blob, name + "_offset", 1 + axis, 2 + axis)},
+            name + "_centre_in_cells");
+        const auto size = w.exp(w.channels(blob, name + "_log_size", 3 + axis, 4 + axis), name + "_size_in_cells");
+        perCell[axis] = w.multiplyBlobs({centre, toFraction}, name + "_centre");
+        perCell[2 + axis] = w.multiplyBlobs({size, toFraction}, name + "_size");
+    }
+    // The suppression model reads N rows of 1 score and N rows of 4 coordinates, laid out as
+    // [N, 1, 1] and [N, 4, 1] (the cell index on the channel axis).
+    w.flatten(score, rawConfidenceName);
+    std::vector<std::string> columns;
+    for (int k = 0; k < 4; ++k) {
+        const std::string name = "column" + std::to_string(k);
+        columns.push_back(w.swapChannelsAndRows(w.flatten(perCell[k], name + "_flat"), name));
+    }
+    w.swapChannelsAndRows(w.concat(columns, "columns"), rawCoordinatesName);
     return model;
 }
 

@@ -3,16 +3,16 @@
 #include "learning/Job.h"
 #include "learning/TrainingError.h"
 #include "learning/TrainingSession.h"
-
-#include <QImageReader>
+#include "learning/engine/DetectorNet.h"
+#include "learning/engine/DetectorTrainingData.h"
+#include "learning/engine/PictureTensor.h"
 
 #include <torch/torch.h>
 
 #include <algorithm>
 #include <atomic>
 #include <cmath>
-#include <cstring>
-#include <mutex>
+#include <future>
 #include <random>
 #include <thread>
 
@@ -25,33 +25,19 @@ namespace scorvane::learning::engine {
 namespace {
 
 using Network = ObjectDetector::Network;
+using Layer = ObjectDetector::Layer;
 
 constexpr int stride = ObjectDetector::gridStride;
 constexpr int tileSide = ObjectDetector::tileSide;
-// Side of a training crop, and of the cached region it is cut from (room for shifts and
-// the scale augmentation).
-constexpr int cropSide = 128;
-constexpr int cacheSide = 144;
-constexpr int backgroundCropsPerPicture = 6;
-constexpr int maximumObjectCropsPerPicture = 48;
-constexpr double objectCropShare = 0.7;
+// Side of a training crop.
+constexpr int cropSide = 160;
 // Pictures are read in tiles of up to this side (the network is fully convolutional, so
 // a picture that fits is read whole and nothing is computed twice).
 constexpr int inferenceTileSide = 1024;
 
-constexpr double learningRate = 3e-3;
+constexpr double learningRate = 2e-3;
 constexpr double weightDecay = 1e-4;
-constexpr std::int64_t warmupIterations = 50;
-
-// The layers of the network: inputs, outputs, kernel, stride, dilation.
-struct LayerShape {
-    int inputs, outputs, kernel, stride, dilation;
-};
-constexpr LayerShape layerShapes[] = {
-    {3, 16, 3, 2, 1}, {16, 32, 3, 2, 1}, {32, 32, 3, 1, 1}, {32, 32, 3, 1, 2}, {32, 32, 3, 1, 1}, {32, 5, 1, 1, 1},
-};
-constexpr std::size_t layerCount = std::size(layerShapes);
-constexpr float initialScoreBias = -2.19f; // a prior of 0.1 for every cell
+constexpr std::int64_t warmupIterations = 100;
 
 [[noreturn]] void engineFailed(const c10::Error& error)
 {
@@ -59,120 +45,106 @@ constexpr float initialScoreBias = -2.19f; // a prior of 0.1 for every cell
                         std::string("The numeric engine failed: ") + error.what_without_backtrace());
 }
 
-struct DetectorNetImpl : torch::nn::Module {
-    std::vector<torch::nn::Conv2d> convolutions;
-    std::vector<torch::nn::BatchNorm2d> norms;
-
-    DetectorNetImpl()
-    {
-        for (std::size_t i = 0; i < layerCount; ++i) {
-            const auto& shape = layerShapes[i];
-            const bool last = i + 1 == layerCount;
-            auto options = torch::nn::Conv2dOptions(shape.inputs, shape.outputs, shape.kernel)
-                               .stride(shape.stride)
-                               .dilation(shape.dilation)
-                               .padding(shape.dilation * (shape.kernel - 1) / 2)
-                               .bias(last);
-            convolutions.push_back(register_module("conv" + std::to_string(i), torch::nn::Conv2d(options)));
-            if (!last)
-                norms.push_back(register_module("norm" + std::to_string(i), torch::nn::BatchNorm2d(shape.outputs)));
-        }
-        torch::NoGradGuard noGrad;
-        auto& head = convolutions.back();
-        head->weight.normal_(0.0, 0.01);
-        head->bias.zero_();
-        head->bias[0] = initialScoreBias;
-    }
-
-    torch::Tensor forward(torch::Tensor x)
-    {
-        for (std::size_t i = 0; i + 1 < layerCount; ++i)
-            x = torch::relu(norms[i]->forward(convolutions[i]->forward(x)));
-        return convolutions.back()->forward(x);
-    }
-
-    // The convolutions with each batch normalisation folded into the weights before it.
-    Network fold()
-    {
-        torch::NoGradGuard noGrad;
-        Network network;
-        for (std::size_t i = 0; i < layerCount; ++i) {
-            const auto& shape = layerShapes[i];
-            auto weight = convolutions[i]->weight.detach().clone();
-            torch::Tensor bias;
-            if (i + 1 < layerCount) {
-                const auto& norm = norms[i];
-                const auto factor = norm->weight.detach() / torch::sqrt(norm->running_var + norm->options.eps());
-                weight = weight * factor.view({-1, 1, 1, 1});
-                bias = norm->bias.detach() - norm->running_mean * factor;
-            } else {
-                bias = convolutions[i]->bias.detach().clone();
-            }
-            weight = weight.contiguous();
-            bias = bias.contiguous();
-            ObjectDetector::Convolution layer;
-            layer.inputs = shape.inputs;
-            layer.outputs = shape.outputs;
-            layer.kernel = shape.kernel;
-            layer.stride = shape.stride;
-            layer.dilation = shape.dilation;
-            layer.padding = shape.dilation * (shape.kernel - 1) / 2;
-            layer.weights.assign(weight.data_ptr<float>(), weight.data_ptr<float>() + weight.numel());
-            layer.bias.assign(bias.data_ptr<float>(), bias.data_ptr<float>() + bias.numel());
-            network.layers.push_back(std::move(layer));
-        }
-        return network;
-    }
-};
-TORCH_MODULE(DetectorNet);
-
 // The trained network as plain tensors, for inference.
 struct FoldedNetwork {
     std::vector<torch::Tensor> weights;
     std::vector<torch::Tensor> biases;
-    std::vector<const ObjectDetector::Convolution*> layers;
+    const Network& network;
 
-    explicit FoldedNetwork(const Network& network)
+    explicit FoldedNetwork(const Network& network_)
+        : network(network_)
     {
         if (network.layers.empty())
             throw TrainingError(TrainingError::Kind::invalidModel, "The detector network has no layers.");
-        for (const auto& layer : network.layers) {
-            const auto expected = static_cast<std::size_t>(layer.outputs) * static_cast<std::size_t>(layer.inputs) *
-                                  static_cast<std::size_t>(layer.kernel * layer.kernel);
-            if (layer.weights.size() != expected || layer.bias.size() != static_cast<std::size_t>(layer.outputs))
+        for (std::size_t i = 0; i < network.layers.size(); ++i) {
+            const auto& layer = network.layers[i];
+            const std::size_t needed = layer.kind == Layer::Kind::convolution ? 1 : 2;
+            if (layer.inputs.size() != needed || std::any_of(layer.inputs.begin(), layer.inputs.end(), [&](int input) {
+                    return input < -1 || input >= static_cast<int>(i);
+                }))
+                throw TrainingError(TrainingError::Kind::invalidModel, "A detector layer reads an unknown input.");
+            if (layer.kind != Layer::Kind::convolution) {
+                weights.emplace_back();
+                biases.emplace_back();
+                continue;
+            }
+            const auto& c = layer.convolution;
+            if (c.groups < 1 || c.inputs % c.groups != 0)
+                throw TrainingError(TrainingError::Kind::invalidModel, "A detector layer has the wrong group count.");
+            const auto expected = static_cast<std::size_t>(c.outputs) * static_cast<std::size_t>(c.inputs / c.groups) *
+                                  static_cast<std::size_t>(c.kernel * c.kernel);
+            if (c.weights.size() != expected || c.bias.size() != static_cast<std::size_t>(c.outputs))
                 throw TrainingError(TrainingError::Kind::invalidModel, "A detector layer has the wrong weight count.");
-            weights.push_back(
-                torch::tensor(layer.weights).view({layer.outputs, layer.inputs, layer.kernel, layer.kernel}));
-            biases.push_back(torch::tensor(layer.bias));
-            layers.push_back(&layer);
+            weights.push_back(torch::tensor(c.weights).view({c.outputs, c.inputs / c.groups, c.kernel, c.kernel}));
+            biases.push_back(torch::tensor(c.bias));
         }
     }
 
-    // How far tiles must overlap on each side: half the receptive field, rounded up to
-    // whole grid cells, so a cell near a tile's inner edge sees what it would see in the
-    // whole picture.
+    // How far tiles must overlap on each side: half the receptive field along the longest
+    // path, rounded up to whole grid cells, so a cell near a tile's inner edge sees what it
+    // would see in the whole picture.
     [[nodiscard]] int tileMargin() const
     {
-        int field = 1;
-        int jump = 1;
-        for (const auto* layer : layers) {
-            field += (layer->kernel - 1) * layer->dilation * jump;
-            jump *= layer->stride;
+        struct Field {
+            int field = 1;
+            int jump = 1;
+        };
+        std::vector<Field> fields(network.layers.size());
+        auto of = [&](int input) { return input < 0 ? Field{} : fields[static_cast<std::size_t>(input)]; };
+        for (std::size_t i = 0; i < network.layers.size(); ++i) {
+            const auto& layer = network.layers[i];
+            Field f = of(layer.inputs[0]);
+            for (int input : layer.inputs)
+                if (of(input).field > f.field)
+                    f = of(input);
+            if (layer.kind == Layer::Kind::convolution) {
+                const auto& c = layer.convolution;
+                f.field += (c.kernel - 1) * c.dilation * f.jump;
+                f.jump *= c.stride;
+            }
+            fields[i] = f;
         }
-        return (field / 2 + stride) / stride * stride;
+        const int field = fields.back().field;
+        return std::min(inferenceTileSide / 4, (field / 2 + stride) / stride * stride);
     }
 
-    // Pixels [B, 3, H, W] in 0..255 to the raw head [B, 5, H/4, W/4].
+    // Pixels [B, 3, H, W] in 0..255 to the raw head [B, 5, H/4, W/4] (sides rounded up).
     torch::Tensor forward(const torch::Tensor& pixels) const
     {
-        auto x = pixels * (1.0f / 255.0f) - 0.5f;
-        for (std::size_t i = 0; i < layers.size(); ++i) {
-            const auto& layer = *layers[i];
-            x = torch::conv2d(x, weights[i], biases[i], layer.stride, layer.padding, layer.dilation);
-            if (i + 1 < layers.size())
+        const auto input = scalePixels(pixels);
+        std::vector<torch::Tensor> blobs(network.layers.size());
+        auto blob = [&](int index) -> const torch::Tensor& {
+            return index < 0 ? input : blobs[static_cast<std::size_t>(index)];
+        };
+        for (std::size_t i = 0; i < network.layers.size(); ++i) {
+            const auto& layer = network.layers[i];
+            torch::Tensor x;
+            switch (layer.kind) {
+            case Layer::Kind::convolution: {
+                const auto& c = layer.convolution;
+                x = torch::conv2d(blob(layer.inputs[0]), weights[i], biases[i], c.stride, c.padding, c.dilation,
+                                  c.groups);
+                break;
+            }
+            case Layer::Kind::add:
+                x = blob(layer.inputs[0]) + blob(layer.inputs[1]);
+                break;
+            case Layer::Kind::upsample: {
+                const auto& source = blob(layer.inputs[0]);
+                const auto& reference = blob(layer.inputs[1]);
+                x = torch::upsample_nearest2d(source, std::vector<std::int64_t>{source.size(2) * 2, source.size(3) * 2})
+                        .slice(2, 0, reference.size(2))
+                        .slice(3, 0, reference.size(3));
+                break;
+            }
+            }
+            if (layer.activation == ObjectDetector::Activation::relu)
                 x = torch::relu(x);
+            else if (layer.activation == ObjectDetector::Activation::relu6)
+                x = torch::clamp(x, 0.0, 6.0);
+            blobs[i] = std::move(x);
         }
-        return x;
+        return blobs.back();
     }
 };
 
@@ -193,253 +165,14 @@ std::pair<torch::Tensor, torch::Tensor> decodeHead(const torch::Tensor& head)
     return {scores, boxes};
 }
 
-// A picture as a [3, H, W] byte tensor.
-torch::Tensor pictureTensor(const QImage& source)
+QImage decodeOrThrow(const QString& path)
 {
-    const QImage picture = source.convertToFormat(QImage::Format_RGB888);
-    const int width = picture.width();
-    const int height = picture.height();
-    auto pixels = torch::empty({height, width, 3}, torch::kUInt8);
-    auto* data = pixels.data_ptr<std::uint8_t>();
-    for (int y = 0; y < height; ++y)
-        std::memcpy(data + std::int64_t{y} * width * 3, picture.constScanLine(y), static_cast<std::size_t>(width) * 3);
-    return pixels.permute({2, 0, 1}).contiguous();
-}
-
-QImage decodePicture(const QString& path)
-{
-    QImageReader reader(path);
-    reader.setAutoTransform(false);
-    QImage picture = reader.read();
-    if (picture.isNull())
-        throw TrainingError(
-            TrainingError::Kind::invalidData,
-            QStringLiteral("The picture “%1” could not be decoded: %2").arg(path, reader.errorString()).toStdString());
-    return picture;
-}
-
-// A square region of a picture; parts outside the picture repeat its edge pixels.
-torch::Tensor cutRegion(const torch::Tensor& pixels, int left, int top, int side)
-{
-    const auto height = pixels.size(1);
-    const auto width = pixels.size(2);
-    const auto columns = torch::arange(left, left + side, torch::kLong).clamp(0, width - 1);
-    const auto rows = torch::arange(top, top + side, torch::kLong).clamp(0, height - 1);
-    return pixels.index_select(1, rows).index_select(2, columns).contiguous();
-}
-
-struct CachedCrop {
-    torch::Tensor pixels; // [3, cacheSide, cacheSide] bytes
-    std::vector<PixelBox> boxes;
-};
-
-struct PictureCrops {
-    std::vector<CachedCrop> objects;
-    std::vector<CachedCrop> background;
-};
-
-std::vector<PixelBox> boxesInRegion(const std::vector<PixelBox>& boxes, int left, int top, int side)
-{
-    std::vector<PixelBox> result;
-    const double reach = side + 32.0;
-    for (const auto& box : boxes) {
-        const double x = box.x - left;
-        const double y = box.y - top;
-        if (x > -32.0 && y > -32.0 && x < reach && y < reach)
-            result.push_back(PixelBox{x, y, box.width, box.height});
-    }
-    return result;
-}
-
-PictureCrops cropPicture(const AnnotatedPicture& picture, std::uint64_t seed)
-{
-    const torch::Tensor pixels = pictureTensor(decodePicture(picture.path));
-    std::mt19937_64 random(seed);
-    PictureCrops crops;
-    std::vector<std::size_t> order(picture.boxes.size());
-    for (std::size_t i = 0; i < order.size(); ++i)
-        order[i] = i;
-    std::shuffle(order.begin(), order.end(), random);
-    if (order.size() > maximumObjectCropsPerPicture)
-        order.resize(maximumObjectCropsPerPicture);
-    const int jitter = cacheSide / 2 - 28;
-    std::uniform_int_distribution<int> shift(-jitter, jitter);
-    for (const auto index : order) {
-        const auto& box = picture.boxes[index];
-        const int left = static_cast<int>(std::lround(box.x)) - cacheSide / 2 + shift(random);
-        const int top = static_cast<int>(std::lround(box.y)) - cacheSide / 2 + shift(random);
-        crops.objects.push_back(
-            {cutRegion(pixels, left, top, cacheSide), boxesInRegion(picture.boxes, left, top, cacheSide)});
-    }
-    const int width = static_cast<int>(pixels.size(2));
-    const int height = static_cast<int>(pixels.size(1));
-    std::uniform_int_distribution<int> across(0, std::max(0, width - cacheSide));
-    std::uniform_int_distribution<int> down(0, std::max(0, height - cacheSide));
-    for (int i = 0; i < backgroundCropsPerPicture; ++i) {
-        const int left = across(random);
-        const int top = down(random);
-        crops.background.push_back(
-            {cutRegion(pixels, left, top, cacheSide), boxesInRegion(picture.boxes, left, top, cacheSide)});
-    }
-    return crops;
-}
-
-// Decodes every picture once, several at a time, and keeps its crops. The crops of a
-// picture depend only on the seed and the picture's place, not on the thread that cut them.
-std::vector<PictureCrops> cachePictures(const AnnotatedPictures& training, std::uint64_t seed, JobContext& context,
-                                        const std::function<void(double)>& progress)
-{
-    const auto total = training.pictures.size();
-    std::vector<PictureCrops> crops(total);
-    std::atomic<std::size_t> next{0};
-    std::atomic<std::size_t> done{0};
-    std::mutex failureMutex;
-    std::exception_ptr failure;
-    auto work = [&] {
-        for (std::size_t i = next++; i < total; i = next++) {
-            if (context.isCancelled())
-                return;
-            try {
-                crops[i] = cropPicture(training.pictures[i], seed * 1000003u + i);
-            } catch (...) {
-                std::lock_guard lock(failureMutex);
-                if (!failure)
-                    failure = std::current_exception();
-                return;
-            }
-            ++done;
-        }
-    };
-    const int decoders = std::clamp(availableCores(), 1, 8);
-    std::vector<std::thread> workers;
-    for (int w = 1; w < decoders; ++w)
-        workers.emplace_back(work);
-    work();
-    for (auto& worker : workers)
-        worker.join();
-    context.throwIfCancelled();
-    if (failure)
-        std::rethrow_exception(failure);
-    progress(static_cast<double>(done.load()) / static_cast<double>(std::max<std::size_t>(total, 1)));
-    return crops;
-}
-
-// One augmented batch: pixels [B, 3, T, T] (0..255 floats) and the targets on the grid.
-struct Batch {
-    torch::Tensor pixels;
-    torch::Tensor heat;           // [B, G, G], 1 at object centres, a Gaussian around them
-    torch::Tensor regression;     // [B, 4, G, G]
-    torch::Tensor regressionMask; // [B, G, G]
-};
-
-struct Augmented {
-    torch::Tensor pixels; // [3, T, T] floats 0..255
-    std::vector<PixelBox> boxes;
-};
-
-Augmented augment(const CachedCrop& crop, std::mt19937_64& random)
-{
-    std::uniform_real_distribution<double> unit(0.0, 1.0);
-    const double scale = 0.87 + 0.28 * unit(random);
-    const int region = std::min(cacheSide, static_cast<int>(std::lround(cropSide / scale)));
-    std::uniform_int_distribution<int> offset(0, cacheSide - region);
-    const int left = offset(random);
-    const int top = offset(random);
-    auto pixels = crop.pixels.slice(1, top, top + region).slice(2, left, left + region).to(torch::kFloat);
-    if (region != cropSide)
-        pixels = torch::nn::functional::interpolate(pixels.unsqueeze(0),
-                                                    torch::nn::functional::InterpolateFuncOptions()
-                                                        .size(std::vector<std::int64_t>{cropSide, cropSide})
-                                                        .mode(torch::kBilinear)
-                                                        .align_corners(false))
-                     .squeeze(0);
-    const double factor = static_cast<double>(cropSide) / region;
-    std::vector<PixelBox> boxes;
-    for (const auto& box : crop.boxes)
-        boxes.push_back({(box.x - left) * factor, (box.y - top) * factor, box.width * factor, box.height * factor});
-
-    // The eight flips and quarter turns, as a transpose and two mirrorings.
-    if (unit(random) < 0.5) {
-        pixels = pixels.transpose(1, 2);
-        for (auto& box : boxes) {
-            std::swap(box.x, box.y);
-            std::swap(box.width, box.height);
-        }
-    }
-    if (unit(random) < 0.5) {
-        pixels = pixels.flip({2});
-        for (auto& box : boxes)
-            box.x = cropSide - box.x;
-    }
-    if (unit(random) < 0.5) {
-        pixels = pixels.flip({1});
-        for (auto& box : boxes)
-            box.y = cropSide - box.y;
-    }
-    const double contrast = 0.7 + 0.6 * unit(random);
-    const double brightness = (unit(random) - 0.5) * 0.24 * 255.0;
-    pixels = ((pixels - 127.5) * contrast + 127.5 + brightness).clamp(0.0, 255.0);
-    return {pixels.contiguous(), std::move(boxes)};
-}
-
-void drawTargets(const std::vector<PixelBox>& boxes, float* heat, float* regression, float* mask)
-{
-    constexpr int grid = cropSide / stride;
-    constexpr int plane = grid * grid;
-    std::vector<float> owner(plane, 0.0f); // the Gaussian value that decided a cell's regression
-    for (const auto& box : boxes) {
-        const double cx = box.x / stride;
-        const double cy = box.y / stride;
-        const double sigma = std::max(0.5, std::sqrt(box.width * box.height) / stride / 4.0);
-        const int reach = static_cast<int>(std::ceil(3.0 * sigma));
-        const int centreColumn = static_cast<int>(std::floor(cx));
-        const int centreRow = static_cast<int>(std::floor(cy));
-        for (int row = centreRow - reach; row <= centreRow + reach; ++row) {
-            if (row < 0 || row >= grid)
-                continue;
-            for (int column = centreColumn - reach; column <= centreColumn + reach; ++column) {
-                if (column < 0 || column >= grid)
-                    continue;
-                const double dx = column + 0.5 - cx;
-                const double dy = row + 0.5 - cy;
-                float value = static_cast<float>(std::exp(-(dx * dx + dy * dy) / (2.0 * sigma * sigma)));
-                if (row == centreRow && column == centreColumn)
-                    value = 1.0f;
-                const int cell = row * grid + column;
-                heat[cell] = std::max(heat[cell], value);
-                if (value > 0.5f && value > owner[static_cast<std::size_t>(cell)]) {
-                    owner[static_cast<std::size_t>(cell)] = value;
-                    mask[cell] = 1.0f;
-                    regression[cell] = static_cast<float>(-dx);
-                    regression[plane + cell] = static_cast<float>(-dy);
-                    regression[2 * plane + cell] = static_cast<float>(std::log(box.width / stride));
-                    regression[3 * plane + cell] = static_cast<float>(std::log(box.height / stride));
-                }
-            }
-        }
-    }
-}
-
-Batch makeBatch(const std::vector<const CachedCrop*>& objects, const std::vector<const CachedCrop*>& background,
-                std::int64_t batchSize, std::mt19937_64& random)
-{
-    constexpr int grid = cropSide / stride;
-    std::uniform_real_distribution<double> unit(0.0, 1.0);
-    Batch batch;
-    batch.pixels = torch::empty({batchSize, 3, cropSide, cropSide}, torch::kFloat);
-    batch.heat = torch::zeros({batchSize, grid, grid}, torch::kFloat);
-    batch.regression = torch::zeros({batchSize, 4, grid, grid}, torch::kFloat);
-    batch.regressionMask = torch::zeros({batchSize, grid, grid}, torch::kFloat);
-    for (std::int64_t b = 0; b < batchSize; ++b) {
-        const bool object = !objects.empty() && (background.empty() || unit(random) < objectCropShare);
-        const auto& pool = object ? objects : background;
-        std::uniform_int_distribution<std::size_t> pick(0, pool.size() - 1);
-        const auto sample = augment(*pool[pick(random)], random);
-        batch.pixels[b].copy_(sample.pixels);
-        drawTargets(sample.boxes, batch.heat[b].data_ptr<float>(), batch.regression[b].data_ptr<float>(),
-                    batch.regressionMask[b].data_ptr<float>());
-    }
-    return batch;
+    QString why;
+    auto picture = decodePicture(path, &why);
+    if (!picture)
+        throw TrainingError(TrainingError::Kind::invalidData,
+                            QStringLiteral("The picture “%1” could not be decoded: %2").arg(path, why).toStdString());
+    return *std::move(picture);
 }
 
 struct Loss {
@@ -552,6 +285,29 @@ std::vector<ScoredBox> detectInTensor(const FoldedNetwork& network, const torch:
     return suppressNonMaxima(std::move(candidates), iouThreshold, confidenceFloor);
 }
 
+void saveCheckpoint(DetectorNet& net, torch::optim::AdamW& optimizer, std::int64_t iteration, const QString& path)
+{
+    torch::serialize::OutputArchive archive;
+    net->save(archive);
+    archive.write("iteration", torch::tensor(iteration));
+    torch::serialize::OutputArchive optimizerArchive;
+    optimizer.save(optimizerArchive);
+    archive.write("optimizer", optimizerArchive);
+    try {
+        archive.save_to(path.toStdString());
+    } catch (const c10::Error& error) {
+        throw TrainingError(TrainingError::Kind::fileSystem,
+                            QStringLiteral("The checkpoint “%1” could not be written: %2")
+                                .arg(path, QString::fromUtf8(error.what_without_backtrace()))
+                                .toStdString());
+    }
+}
+
+QString builtInStartingWeights()
+{
+    return QStringLiteral(":/detector/efficientnet-lite0-backbone.bin");
+}
+
 } // namespace
 
 int availableCores()
@@ -565,40 +321,52 @@ int availableCores()
     return static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
 }
 
-ObjectDetector::Network trainDetectorNetwork(const AnnotatedPictures& training, const DetectorTrainingOptions& options,
-                                             const TrainingSession& session, JobContext& context,
-                                             const std::function<void(double)>& progress)
+TrainedDetectorNetwork trainDetectorNetwork(const AnnotatedPictures& training, const DetectorTrainingOptions& options,
+                                            const TrainingSession& session, JobContext& context,
+                                            const std::function<void(double)>& progress)
 {
-    constexpr double cacheShare = 0.1;
     try {
         torch::set_num_threads(availableCores());
         torch::manual_seed(options.seed);
-        const auto crops =
-            cachePictures(training, options.seed, context, [&](double fraction) { progress(cacheShare * fraction); });
-        std::vector<const CachedCrop*> objects;
-        std::vector<const CachedCrop*> background;
-        for (const auto& picture : crops) {
-            for (const auto& crop : picture.objects)
-                objects.push_back(&crop);
-            for (const auto& crop : picture.background)
-                background.push_back(&crop);
-        }
-        if (objects.empty())
+        TrainedDetectorNetwork result;
+        const auto cache = cacheTrainingPictures(
+            training, options.cacheBytes, options.seed, [&] { return context.isCancelled(); },
+            [&](double fraction) { progress(options.decodingShare * fraction); });
+        context.throwIfCancelled();
+        if (!cache.undecodable.isEmpty())
+            result.notes.append(QStringLiteral("Left out %1 training picture(s) that could not be decoded: %2.")
+                                    .arg(cache.undecodable.size())
+                                    .arg(cache.undecodable.join(QStringLiteral(", "))));
+        if (cache.entries.empty())
+            throw TrainingError(TrainingError::Kind::invalidData, "None of the training pictures could be decoded.");
+        if (std::none_of(cache.entries.begin(), cache.entries.end(),
+                         [](const CachedPicture& entry) { return !entry.boxes.empty(); }))
             throw TrainingError(TrainingError::Kind::invalidData, "The training data has no boxes.");
 
         DetectorNet net;
+        const QString weights = options.startingWeights.isEmpty() ? builtInStartingWeights() : options.startingWeights;
+        const auto problem = net->loadStartingWeights(weights);
+        if (problem)
+            result.notes.append(QStringLiteral("Training from scratch: %1").arg(*problem));
         net->train();
+        if (!problem)
+            net->freezeBackboneNormalisation();
         torch::optim::AdamW optimizer(net->parameters(),
                                       torch::optim::AdamWOptions(learningRate).weight_decay(weightDecay));
         std::mt19937_64 random(options.seed ^ 0x5DEECE66DULL);
+        // The next batch is cut while the network trains on the current one.
+        auto nextBatch = [&] { return makeBatch(cache, options.batchSize, cropSide, random); };
+        std::future<Batch> pending = std::async(std::launch::async, nextBatch);
         for (std::int64_t iteration = 1; iteration <= options.iterations; ++iteration) {
             context.throwIfCancelled();
             for (auto& group : optimizer.param_groups())
                 static_cast<torch::optim::AdamWOptions&>(group.options())
                     .lr(learningRateAt(iteration, options.iterations));
-            const Batch batch = makeBatch(objects, background, options.batchSize, random);
+            const Batch batch = pending.get();
+            if (iteration < options.iterations)
+                pending = std::async(std::launch::async, nextBatch);
             optimizer.zero_grad();
-            const auto loss = detectionLoss(net->forward(batch.pixels * (1.0f / 255.0f) - 0.5f), batch);
+            const auto loss = detectionLoss(net->forward(scalePixels(batch.pixels)), batch);
             const double value = loss.total.item<double>();
             if (!std::isfinite(value))
                 throw TrainingError(TrainingError::Kind::internal, "The training diverged (the loss is not finite).");
@@ -607,20 +375,14 @@ ObjectDetector::Network trainDetectorNetwork(const AnnotatedPictures& training, 
 
             if (session.isReportDue(iteration))
                 session.report(iteration, value, loss.missedCentres);
-            if (session.isCheckpointDue(iteration)) {
-                torch::serialize::OutputArchive archive;
-                net->save(archive);
-                archive.write("iteration", torch::tensor(iteration));
-                torch::serialize::OutputArchive optimizerArchive;
-                optimizer.save(optimizerArchive);
-                archive.write("optimizer", optimizerArchive);
-                archive.save_to(session.checkpointPath(iteration).toStdString());
-            }
-            progress(cacheShare +
-                     (1.0 - cacheShare) * static_cast<double>(iteration) / static_cast<double>(options.iterations));
+            if (session.isCheckpointDue(iteration))
+                saveCheckpoint(net, optimizer, iteration, session.checkpointPath(iteration));
+            progress(options.decodingShare + (1.0 - options.decodingShare) * static_cast<double>(iteration) /
+                                                 static_cast<double>(options.iterations));
         }
         net->eval();
-        return net->fold();
+        result.network = net->fold();
+        return result;
     } catch (const c10::Error& error) {
         engineFailed(error);
     }
@@ -639,7 +401,7 @@ std::vector<std::vector<ScoredBox>> detectInPictures(const ObjectDetector::Netwo
             if (context)
                 context->throwIfCancelled();
             result.push_back(
-                detectInTensor(folded, pictureTensor(decodePicture(picture.path)), iouThreshold, confidenceFloor));
+                detectInTensor(folded, pictureTensor(decodeOrThrow(picture.path)), iouThreshold, confidenceFloor));
             if (progress)
                 progress(static_cast<std::int64_t>(result.size()));
         }
@@ -665,11 +427,16 @@ ObjectDetector::TileOutputs evaluateDetectorTile(const ObjectDetector::Network& 
     try {
         torch::NoGradGuard noGrad;
         QImage picture = tile;
-        if (picture.width() != tileSide || picture.height() != tileSide)
+        const auto inRange = [](int side) {
+            return side >= ObjectDetector::minimumSide && side <= ObjectDetector::maximumSide;
+        };
+        if (!inRange(picture.width()) || !inRange(picture.height()))
             picture = picture.scaled(tileSide, tileSide, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         const auto head = FoldedNetwork(network).forward(pictureTensor(picture).unsqueeze(0).to(torch::kFloat));
         auto [scores, boxes] = decodeHead(head[0]);
-        boxes = (boxes / static_cast<float>(tileSide)).to(torch::kDouble).contiguous();
+        const auto width = static_cast<float>(picture.width());
+        const auto height = static_cast<float>(picture.height());
+        boxes = (boxes / torch::tensor({width, height, width, height})).to(torch::kDouble).contiguous();
         scores = scores.to(torch::kDouble).contiguous();
         ObjectDetector::TileOutputs outputs;
         outputs.confidence.assign(scores.data_ptr<double>(), scores.data_ptr<double>() + scores.numel());

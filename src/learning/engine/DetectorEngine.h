@@ -5,6 +5,7 @@
 #include "learning/ObjectDetector.h"
 
 #include <QImage>
+#include <QStringList>
 
 #include <cstdint>
 #include <functional>
@@ -24,17 +25,29 @@ struct DetectorTrainingOptions {
     std::int64_t iterations = 1000;
     std::int64_t batchSize = ObjectDetector::defaultBatchSize;
     std::uint64_t seed = 1;
+    QString startingWeights; // empty: the starting network built into the program
+    // Memory for the decoded training pictures, however many there are.
+    std::int64_t cacheBytes = std::int64_t{768} * 1024 * 1024;
+    // Share of the progress that decoding takes before the first iteration.
+    double decodingShare = 0.1;
 };
 
-// Trains the detector network on the pictures: every picture is decoded once, and crops
-// around its boxes and at random places are kept (never the whole picture); then each
-// iteration trains on a batch of augmented crops. Writes progress reports and checkpoints
-// to the session and calls progress with the fraction of the work done (0 to 1). Throws
-// TrainingError(cancelled) once the context is cancelled, TrainingError(invalidData) for a
-// picture that does not decode and TrainingError(internal) when the training diverges.
-ObjectDetector::Network trainDetectorNetwork(const AnnotatedPictures& training, const DetectorTrainingOptions& options,
-                                             const TrainingSession& session, JobContext& context,
-                                             const std::function<void(double)>& progress);
+struct TrainedDetectorNetwork {
+    ObjectDetector::Network network;
+    QStringList notes; // for example pictures left out, or a start from scratch
+};
+
+// Trains the detector network on the pictures, starting from the starting network's weights:
+// every picture is decoded once into a cache of bounded size, then each iteration trains on
+// a batch of augmented crops. Pictures that do not decode are left out and named in the
+// notes. Writes progress reports and checkpoints to the session and calls progress with the
+// fraction of the work done (0 to 1). Throws TrainingError(cancelled) once the context is
+// cancelled, TrainingError(invalidData) when no picture decodes or none has a box,
+// TrainingError(fileSystem) for a checkpoint that cannot be written and
+// TrainingError(internal) when the training diverges.
+TrainedDetectorNetwork trainDetectorNetwork(const AnnotatedPictures& training, const DetectorTrainingOptions& options,
+                                            const TrainingSession& session, JobContext& context,
+                                            const std::function<void(double)>& progress);
 
 // Candidate boxes of whole pictures at their stored size, decoded one at a time and read in
 // overlapping tiles, suppressed with the IoU threshold and kept from the confidence floor
@@ -47,7 +60,8 @@ std::vector<std::vector<ScoredBox>> detectInPictures(const ObjectDetector::Netwo
 std::vector<ScoredBox> detectInPicture(const ObjectDetector::Network& network, const QImage& picture,
                                        double iouThreshold, double confidenceFloor);
 
-// Raw network outputs for one tile of tileSide x tileSide pixels (other sizes are scaled).
+// Raw network outputs for a whole picture read at its own size (one outside the written
+// model's size range is scaled to tileSide x tileSide), as the written model computes them.
 ObjectDetector::TileOutputs evaluateDetectorTile(const ObjectDetector::Network& network, const QImage& tile);
 
 } // namespace scorvane::learning::engine

@@ -257,6 +257,30 @@ torch::Tensor runLayer(const NeuralNetworkLayer& layer, const std::vector<torch:
             product = product * inputs[i];
         return product;
     }
+    case NeuralNetworkLayer::kFlatten:
+        if (layer.flatten().mode() != coreml::FlattenLayerParams::CHANNEL_FIRST)
+            unsupported("Only channel-first flattening is supported by the reference evaluator.");
+        return x.contiguous().view({1, -1, 1, 1});
+    case NeuralNetworkLayer::kCrop: {
+        const auto& params = layer.crop();
+        if (inputs.size() != 2 || params.offset_size() != 2)
+            unsupported("Only crops to the size of a second input are supported by the reference evaluator.");
+        const auto top = static_cast<std::int64_t>(params.offset(0));
+        const auto left = static_cast<std::int64_t>(params.offset(1));
+        const auto height = inputs[1].size(2);
+        const auto width = inputs[1].size(3);
+        if (top + height > x.size(2) || left + width > x.size(3))
+            unsupported("A crop reaches outside its input.");
+        return x.slice(2, top, top + height).slice(3, left, left + width);
+    }
+    case NeuralNetworkLayer::kUpsample: {
+        const auto& params = layer.upsample();
+        if (params.mode() != coreml::UpsampleLayerParams::NN || params.scalingfactor_size() != 2)
+            unsupported("Only nearest-neighbour upsampling is supported by the reference evaluator.");
+        // Every value repeated in a block of scalingFactor[0] rows and scalingFactor[1] columns.
+        return x.repeat_interleave(static_cast<std::int64_t>(params.scalingfactor(0)), 2)
+            .repeat_interleave(static_cast<std::int64_t>(params.scalingfactor(1)), 3);
+    }
     case NeuralNetworkLayer::kConcat:
         if (layer.concat().sequenceconcat())
             unsupported("Sequence concatenation is not supported by the reference evaluator.");
@@ -286,8 +310,21 @@ Blobs runNetwork(const coreml::ModelDescription& description, const Network& net
     if (imageType.colorspace() != coreml::ImageFeatureType::RGB)
         unsupported("Only RGB image inputs are supported by the reference evaluator.");
 
-    const int width = static_cast<int>(imageType.width());
-    const int height = static_cast<int>(imageType.height());
+    // A picture inside the model's size range is read as it is; any other is scaled to the
+    // model's default size, as a runtime would have to.
+    int width = static_cast<int>(imageType.width());
+    int height = static_cast<int>(imageType.height());
+    if (imageType.has_imagesizerange()) {
+        const auto inside = [](const coreml::SizeRange& range, int side) {
+            return side >= static_cast<int>(range.lowerbound()) &&
+                   (range.upperbound() < 0 || side <= range.upperbound());
+        };
+        const auto& range = imageType.imagesizerange();
+        if (inside(range.widthrange(), picture.width()) && inside(range.heightrange(), picture.height())) {
+            width = picture.width();
+            height = picture.height();
+        }
+    }
     QImage image = picture;
     if (image.width() != width || image.height() != height)
         image = image.scaled(width, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);

@@ -3,16 +3,25 @@
 // pictures). Run by hand, for example under taskset -c 0,1:
 //   bench_detector [--synthetic] [--iterations N] [--training N] [--validation N] [--batch N]
 //                  [--baseline-only]
+//                  [--all-holes DIR [--training-limit N]] [--weights FILE] [--no-baseline]
+// With --all-holes the pictures are a dataset folder in the all-holes layout (for example the
+// real-photo development set), prepared and split by shooting day exactly as a training run
+// does; --training-limit keeps that many training pictures (a fixed random choice);
+// --weights starts from another weight file (a missing one means from scratch).
 // Without --synthetic the pictures come from the demo-dataset generator (its all-holes
 // dataset, which labels every visible hole); the validation pictures are of another
 // shooting day than the training pictures.
 #include "SyntheticHoles.h"
 
+#include "dataset/DetectorDataset.h"
 #include "demo/DemoDataset.h"
 #include "demo/TargetArt.h"
 #include "learning/DetectionAnnotations.h"
 #include "learning/DetectionMetrics.h"
 #include "learning/ObjectDetector.h"
+#include "learning/engine/DetectorEngine.h"
+#include "learning/engine/DetectorNet.h"
+#include "learning/engine/DetectorTrainingData.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -33,6 +42,7 @@
 #include <condition_variable>
 #include <cstdio>
 #include <mutex>
+#include <random>
 
 using namespace scorvane;
 using learning::PixelBox;
@@ -256,14 +266,78 @@ Baseline runBaseline(const learning::AnnotatedPictures& training, const learning
     return best;
 }
 
+// Times the two halves of a training iteration apart: cutting an augmented batch from the
+// cached pictures, and the network's forward and backward pass with the optimiser step.
+void measureStepSpeed(const learning::AnnotatedPictures& training, std::int64_t batchSize, int cropSide, int steps)
+{
+    using namespace learning::engine;
+    QElapsedTimer clock;
+    clock.start();
+    const auto cache = cacheTrainingPictures(
+        training, std::int64_t{768} << 20, 1, [] { return false; }, [](double) {});
+    std::printf("cache: %zu entries, %.0f MiB, %.1f s\n", cache.entries.size(),
+                static_cast<double>(cache.bytes) / 1048576.0, clock.nsecsElapsed() / 1e9);
+    std::mt19937_64 random(3);
+    DetectorNet net;
+    net->train();
+    if (qEnvironmentVariableIsSet("FROZEN"))
+        net->freezeBackboneNormalisation();
+    torch::optim::AdamW optimizer(net->parameters(), torch::optim::AdamWOptions(1e-3));
+    double batchSeconds = 0, stepSeconds = 0;
+    for (int step = 0; step <= steps; ++step) {
+        clock.restart();
+        const auto batch = makeBatch(cache, batchSize, cropSide, random);
+        const double made = clock.nsecsElapsed() / 1e9;
+        clock.restart();
+        optimizer.zero_grad();
+        net->forward(scalePixels(batch.pixels)).pow(2).mean().backward();
+        optimizer.step();
+        if (step > 0) { // the first step warms the allocator up
+            batchSeconds += made;
+            stepSeconds += clock.nsecsElapsed() / 1e9;
+        }
+    }
+    std::printf("batch %lld at %d px, %d threads: making %.3f s, forward+backward+step %.3f s per iteration\n",
+                static_cast<long long>(batchSize), cropSide, torch::get_num_threads(), batchSeconds / steps,
+                stepSeconds / steps);
+}
+
+// Keeps a fixed random choice of count pictures in a prepared folder's annotations.
+bool limitPictures(const QString& folder, int count)
+{
+    QFile file(QDir(folder).filePath(QStringLiteral("annotations.json")));
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    QJsonArray entries = QJsonDocument::fromJson(file.readAll()).array();
+    file.close();
+    std::mt19937 random(17);
+    std::vector<QJsonValue> shuffled(entries.begin(), entries.end());
+    std::shuffle(shuffled.begin(), shuffled.end(), random);
+    QJsonArray kept;
+    for (int i = 0; i < count && i < static_cast<int>(shuffled.size()); ++i)
+        kept.append(shuffled[static_cast<std::size_t>(i)]);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    return file.write(QJsonDocument(kept).toJson()) > 0;
+}
+
 // Forward and backward cost of one training iteration, counted from the layer shapes.
 double trainingFlopsPerIteration(const learning::ObjectDetector::Network& network, std::int64_t batch)
 {
     double flops = 0;
-    double side = 128; // training crop
+    constexpr double cropSide = 192;
+    std::vector<double> sides;
     for (const auto& layer : network.layers) {
-        side /= layer.stride;
-        flops += 2.0 * side * side * layer.outputs * layer.inputs * layer.kernel * layer.kernel;
+        const double input = layer.inputs[0] < 0 ? cropSide : sides[static_cast<std::size_t>(layer.inputs[0])];
+        double side = input;
+        if (layer.kind == learning::ObjectDetector::Layer::Kind::upsample) {
+            side = 2 * input;
+        } else if (layer.kind == learning::ObjectDetector::Layer::Kind::convolution) {
+            const auto& c = layer.convolution;
+            side = input / c.stride;
+            flops += 2.0 * side * side * c.outputs * (c.inputs / c.groups) * c.kernel * c.kernel;
+        }
+        sides.push_back(side);
     }
     return 3.0 * flops * static_cast<double>(batch); // backward costs about twice the forward
 }
@@ -275,6 +349,10 @@ int main(int argc, char** argv)
     QCoreApplication application(argc, argv);
     bool synthetic = false;
     bool baselineOnly = false;
+    bool noBaseline = false;
+    int stepSpeed = 0, cropSide = 192;
+    QString allHoles, weights, evaluateOn;
+    int trainingLimit = 0;
     int iterations = 2000, trainingCount = 200, validationCount = 50;
     std::optional<std::int64_t> batch;
     const QStringList arguments = application.arguments();
@@ -293,16 +371,48 @@ int main(int argc, char** argv)
             batch = next();
         else if (argument == QLatin1String("--baseline-only"))
             baselineOnly = true;
+        else if (argument == QLatin1String("--no-baseline"))
+            noBaseline = true;
+        else if (argument == QLatin1String("--all-holes") && i + 1 < arguments.size())
+            allHoles = arguments[++i];
+        else if (argument == QLatin1String("--weights") && i + 1 < arguments.size())
+            weights = arguments[++i];
+        else if (argument == QLatin1String("--evaluate-on") && i + 1 < arguments.size())
+            evaluateOn = arguments[++i];
+        else if (argument == QLatin1String("--step-speed"))
+            stepSpeed = next();
+        else if (argument == QLatin1String("--crop"))
+            cropSide = next();
+        else if (argument == QLatin1String("--training-limit"))
+            trainingLimit = next();
     }
 
     QTemporaryDir work;
     QElapsedTimer clock;
     clock.start();
-    const QString trainFolder = work.filePath(QStringLiteral("train"));
-    const QString validationFolder = work.filePath(QStringLiteral("validation"));
+    QString trainFolder = work.filePath(QStringLiteral("train"));
+    QString validationFolder = work.filePath(QStringLiteral("validation"));
     QString error;
     const char* source = "demo generator (all-holes pictures)";
-    if (synthetic || !writeDemoSplits(work.path(), trainingCount, validationCount, &error)) {
+    if (!allHoles.isEmpty()) {
+        source = "all-holes dataset folder, split by shooting day";
+        DatasetPreparationOptions options;
+        options.allHolesRoot = allHoles;
+        try {
+            const auto prepared = prepareDetectorDataset(options, std::nullopt, work.path());
+            for (const auto& line : prepared.report)
+                std::printf("%s\n", qPrintable(line));
+            trainFolder = prepared.train;
+            validationFolder = prepared.validation;
+        } catch (const std::exception& e) {
+            std::printf("could not prepare the dataset: %s\n", e.what());
+            return 1;
+        }
+        if (trainingLimit > 0 && !limitPictures(trainFolder, trainingLimit)) {
+            std::printf("could not limit the training pictures\n");
+            return 1;
+        }
+    } else if (synthetic || !writeDemoSplits(work.path(), trainingCount, validationCount, &error)) {
         if (!synthetic)
             std::printf("demo generator not usable (%s); using the synthetic pictures\n", qPrintable(error));
         source = "synthetic targets";
@@ -322,6 +432,11 @@ int main(int argc, char** argv)
         clock.nsecsElapsed() / 1e9);
     std::fflush(stdout);
 
+    if (stepSpeed > 0) {
+        torch::set_num_threads(learning::engine::availableCores());
+        measureStepSpeed(training, batch.value_or(16), cropSide, stepSpeed);
+        return 0;
+    }
     if (baselineOnly) {
         clock.restart();
         const auto baseline = runBaseline(training, validation);
@@ -337,6 +452,7 @@ int main(int argc, char** argv)
     parameters.validation = ObjectDetector::DataSource::directoryWithImagesAndJsonAnnotation(validationFolder);
     parameters.maxIterations = iterations;
     parameters.batchSize = batch;
+    parameters.startingWeights = weights;
     const learning::TrainingSessionParameters session{work.filePath(QStringLiteral("Session")), 10,
                                                       std::max(50, iterations / 10), iterations};
     clock.restart();
@@ -388,7 +504,31 @@ int main(int argc, char** argv)
     std::printf("detector training:   %s\n", qPrintable(model->trainingMetrics().description()));
     std::printf("detector validation: %s (confidence threshold %.2f)\n",
                 qPrintable(model->validationMetrics().description()), model->thresholds().confidence);
+    for (const auto& note : model->notes())
+        std::printf("note: %s\n", qPrintable(note));
     std::fflush(stdout);
+    if (!evaluateOn.isEmpty()) {
+        // The trained model on another dataset's validation pictures, as a run would split it.
+        DatasetPreparationOptions options;
+        options.allHolesRoot = evaluateOn;
+        QTemporaryDir other;
+        try {
+            const auto prepared = prepareDetectorDataset(options, std::nullopt, other.path());
+            const auto pictures = learning::readDetectionAnnotations(prepared.validation);
+            std::vector<std::vector<PixelBox>> truth;
+            std::vector<std::vector<ScoredBox>> found;
+            for (const auto& picture : pictures.pictures) {
+                truth.push_back(picture.boxes);
+                found.push_back(model->detect(QImage(picture.path), 0.02));
+            }
+            std::printf("on %s, validation: %s\n", qPrintable(evaluateOn),
+                        qPrintable(learning::measureDetections(truth, found).description()));
+        } catch (const std::exception& e) {
+            std::printf("could not evaluate on %s: %s\n", qPrintable(evaluateOn), e.what());
+        }
+    }
+    if (noBaseline)
+        return 0;
 
     clock.restart();
     const auto baseline = runBaseline(training, validation);

@@ -1,0 +1,289 @@
+#include "learning/engine/DetectorNet.h"
+
+#include "learning/TrainingError.h"
+#include "learning/engine/WeightFile.h"
+
+#include <string>
+
+namespace scorvane::learning::engine {
+
+namespace {
+
+using Activation = ObjectDetector::Activation;
+using Layer = ObjectDetector::Layer;
+
+// The starting weights' batch normalisation constant.
+constexpr double normEpsilon = 1e-3;
+constexpr int neckWidth = 64;
+constexpr float initialScoreBias = -2.19f; // a prior of 0.1 for every cell
+
+// EfficientNet-Lite0's blocks up to a stride of 16: expansion, kernel, stride, inputs, outputs.
+struct BlockShape {
+    int expansion, kernel, stride, inputs, outputs;
+};
+constexpr BlockShape blockShapes[] = {
+    {1, 3, 1, 32, 16}, {6, 3, 2, 16, 24}, {6, 3, 1, 24, 24}, {6, 5, 2, 24, 40},
+    {6, 5, 1, 40, 40}, {6, 3, 2, 40, 80}, {6, 3, 1, 80, 80}, {6, 3, 1, 80, 80},
+};
+// The blocks whose outputs feed the pyramid, at strides 4, 8 and 16.
+constexpr std::size_t stride4Block = 2;
+constexpr std::size_t stride8Block = 4;
+constexpr std::size_t stride16Block = 7;
+
+torch::Tensor activate(const torch::Tensor& x, Activation activation)
+{
+    switch (activation) {
+    case Activation::relu:
+        return torch::relu(x);
+    case Activation::relu6:
+        return torch::clamp(x, 0.0, 6.0);
+    case Activation::none:
+        break;
+    }
+    return x;
+}
+
+// Every value repeated in a 2 x 2 block, cut to the height and width of reference: a side of
+// odd length halves to the next whole number, so the doubled map may be one longer.
+torch::Tensor upsample2(const torch::Tensor& x, const torch::Tensor& reference)
+{
+    return torch::upsample_nearest2d(x, std::vector<std::int64_t>{x.size(2) * 2, x.size(3) * 2})
+        .slice(2, 0, reference.size(2))
+        .slice(3, 0, reference.size(3));
+}
+
+std::vector<float> values(const torch::Tensor& tensor)
+{
+    const auto flat = tensor.detach().contiguous().to(torch::kFloat);
+    return {flat.data_ptr<float>(), flat.data_ptr<float>() + flat.numel()};
+}
+
+// Appends the layers of a network as they are folded, and gives the index of each.
+class NetworkBuilder {
+public:
+    int convolution(int input, const torch::nn::Conv2d& conv, const torch::Tensor& weight, const torch::Tensor& bias,
+                    Activation activation)
+    {
+        const auto& options = conv->options;
+        Layer layer;
+        layer.kind = Layer::Kind::convolution;
+        layer.inputs = {input};
+        auto& c = layer.convolution;
+        c.inputs = static_cast<int>(options.in_channels());
+        c.outputs = static_cast<int>(options.out_channels());
+        c.kernel = static_cast<int>((*options.kernel_size())[0]);
+        c.stride = static_cast<int>((*options.stride())[0]);
+        c.dilation = 1;
+        c.padding = c.kernel / 2;
+        c.groups = static_cast<int>(options.groups());
+        c.weights = values(weight);
+        c.bias = values(bias);
+        layer.activation = activation;
+        return append(std::move(layer));
+    }
+
+    int convNorm(int input, const ConvNorm& unit)
+    {
+        const auto& norm = unit->norm;
+        const auto factor = norm->weight.detach() / torch::sqrt(norm->running_var + norm->options.eps());
+        const auto weight = unit->conv->weight.detach() * factor.view({-1, 1, 1, 1});
+        const auto bias = norm->bias.detach() - norm->running_mean * factor;
+        return convolution(input, unit->conv, weight, bias, unit->activation);
+    }
+
+    int plain(int input, const torch::nn::Conv2d& conv)
+    {
+        return convolution(input, conv, conv->weight, conv->bias, Activation::none);
+    }
+
+    int add(int a, int b)
+    {
+        Layer layer;
+        layer.kind = Layer::Kind::add;
+        layer.inputs = {a, b};
+        return append(std::move(layer));
+    }
+
+    int upsample(int input, int reference)
+    {
+        Layer layer;
+        layer.kind = Layer::Kind::upsample;
+        layer.inputs = {input, reference};
+        return append(std::move(layer));
+    }
+
+    ObjectDetector::Network take() { return std::move(network_); }
+
+private:
+    int append(Layer layer)
+    {
+        network_.layers.push_back(std::move(layer));
+        return static_cast<int>(network_.layers.size()) - 1;
+    }
+
+    ObjectDetector::Network network_;
+};
+
+} // namespace
+
+ConvNormImpl::ConvNormImpl(int inputs, int outputs, int kernel, int stride, int groups, Activation activation_)
+    : activation(activation_)
+{
+    conv = register_module("conv", torch::nn::Conv2d(torch::nn::Conv2dOptions(inputs, outputs, kernel)
+                                                         .stride(stride)
+                                                         .padding(kernel / 2)
+                                                         .groups(groups)
+                                                         .bias(false)));
+    norm = register_module("norm", torch::nn::BatchNorm2d(torch::nn::BatchNormOptions(outputs).eps(normEpsilon)));
+}
+
+torch::Tensor ConvNormImpl::forward(const torch::Tensor& x)
+{
+    return activate(norm->forward(conv->forward(x)), activation);
+}
+
+InvertedResidualImpl::InvertedResidualImpl(int inputs, int outputs, int expansion, int kernel, int stride)
+    : residual(stride == 1 && inputs == outputs)
+{
+    const int hidden = inputs * expansion;
+    if (expansion != 1)
+        expand = register_module("expand", ConvNorm(inputs, hidden, 1, 1, 1, Activation::relu6));
+    depthwise = register_module("depthwise", ConvNorm(hidden, hidden, kernel, stride, hidden, Activation::relu6));
+    project = register_module("project", ConvNorm(hidden, outputs, 1, 1, 1, Activation::none));
+}
+
+torch::Tensor InvertedResidualImpl::forward(const torch::Tensor& x)
+{
+    auto y = expand ? expand->forward(x) : x;
+    y = project->forward(depthwise->forward(y));
+    return residual ? y + x : y;
+}
+
+DetectorNetImpl::DetectorNetImpl()
+{
+    stem = register_module("stem", ConvNorm(3, 32, 3, 2, 1, Activation::relu6));
+    for (std::size_t i = 0; i < std::size(blockShapes); ++i) {
+        const auto& b = blockShapes[i];
+        blocks.push_back(register_module("block" + std::to_string(i),
+                                         InvertedResidual(b.inputs, b.outputs, b.expansion, b.kernel, b.stride)));
+    }
+    auto lateral = [&](const char* name, int inputs) {
+        return register_module(name, torch::nn::Conv2d(torch::nn::Conv2dOptions(inputs, neckWidth, 1)));
+    };
+    lateral4 = lateral("lateral4", blockShapes[stride4Block].outputs);
+    lateral8 = lateral("lateral8", blockShapes[stride8Block].outputs);
+    lateral16 = lateral("lateral16", blockShapes[stride16Block].outputs);
+    headDepthwise1 =
+        register_module("headDepthwise1", ConvNorm(neckWidth, neckWidth, 3, 1, neckWidth, Activation::relu));
+    headPointwise1 = register_module("headPointwise1", ConvNorm(neckWidth, neckWidth, 1, 1, 1, Activation::relu));
+    headDepthwise2 =
+        register_module("headDepthwise2", ConvNorm(neckWidth, neckWidth, 3, 1, neckWidth, Activation::relu));
+    headPointwise2 = register_module("headPointwise2", ConvNorm(neckWidth, neckWidth, 1, 1, 1, Activation::relu));
+    output = register_module("output", torch::nn::Conv2d(torch::nn::Conv2dOptions(neckWidth, 5, 1)));
+    torch::NoGradGuard noGrad;
+    output->weight.normal_(0.0, 0.01);
+    output->bias.zero_();
+    output->bias[0] = initialScoreBias;
+}
+
+torch::Tensor DetectorNetImpl::forward(const torch::Tensor& input)
+{
+    auto x = stem->forward(input);
+    torch::Tensor c4, c8, c16;
+    for (std::size_t i = 0; i < blocks.size(); ++i) {
+        x = blocks[i]->forward(x);
+        if (i == stride4Block)
+            c4 = x;
+        else if (i == stride8Block)
+            c8 = x;
+        else if (i == stride16Block)
+            c16 = x;
+    }
+    const auto p8 = lateral8->forward(c8) + upsample2(lateral16->forward(c16), c8);
+    const auto p4 = lateral4->forward(c4) + upsample2(p8, c4);
+    auto y = headPointwise1->forward(headDepthwise1->forward(p4));
+    y = headPointwise2->forward(headDepthwise2->forward(y));
+    return output->forward(y);
+}
+
+std::optional<QString> DetectorNetImpl::loadStartingWeights(const QString& path)
+{
+    std::map<std::string, StoredTensor> stored;
+    try {
+        stored = readWeightFile(path);
+    } catch (const TrainingError& error) {
+        return QString::fromStdString(error.what());
+    }
+    // Every tensor is checked before any is copied, so a damaged file leaves the network as
+    // it was initialised.
+    std::vector<std::pair<torch::Tensor, const StoredTensor*>> assignments;
+    std::optional<QString> problem;
+    auto take = [&](const torch::Tensor& target, const std::string& name) {
+        const auto found = stored.find(name);
+        if (found == stored.end() || found->second.shape != target.sizes().vec()) {
+            if (!problem)
+                problem = QStringLiteral("The weight file “%1” has no tensor “%2” of the expected shape.")
+                              .arg(path, QString::fromStdString(name));
+            return;
+        }
+        assignments.emplace_back(target, &found->second);
+    };
+    auto takeUnit = [&](const ConvNorm& unit, const std::string& conv, const std::string& norm) {
+        take(unit->conv->weight, conv + ".weight");
+        take(unit->norm->weight, norm + ".weight");
+        take(unit->norm->bias, norm + ".bias");
+        take(unit->norm->running_mean, norm + ".running_mean");
+        take(unit->norm->running_var, norm + ".running_var");
+    };
+    takeUnit(stem, "_conv_stem", "_bn0");
+    for (std::size_t i = 0; i < blocks.size(); ++i) {
+        const std::string prefix = "_blocks." + std::to_string(i) + ".";
+        if (blocks[i]->expand)
+            takeUnit(blocks[i]->expand, prefix + "_expand_conv", prefix + "_bn0");
+        takeUnit(blocks[i]->depthwise, prefix + "_depthwise_conv", prefix + "_bn1");
+        takeUnit(blocks[i]->project, prefix + "_project_conv", prefix + "_bn2");
+    }
+    if (problem)
+        return problem;
+    torch::NoGradGuard noGrad;
+    for (auto& [target, source] : assignments)
+        target.copy_(torch::from_blob(const_cast<float*>(source->values.data()), target.sizes(), torch::kFloat));
+    return std::nullopt;
+}
+
+void DetectorNetImpl::freezeBackboneNormalisation()
+{
+    stem->norm->eval();
+    for (auto& block : blocks)
+        for (auto* unit : {&block->expand, &block->depthwise, &block->project})
+            if (*unit)
+                (*unit)->norm->eval();
+}
+
+ObjectDetector::Network DetectorNetImpl::fold()
+{
+    torch::NoGradGuard noGrad;
+    NetworkBuilder b;
+    int x = b.convNorm(-1, stem);
+    int c4 = -1, c8 = -1, c16 = -1;
+    for (std::size_t i = 0; i < blocks.size(); ++i) {
+        const auto& block = blocks[i];
+        int y = block->expand ? b.convNorm(x, block->expand) : x;
+        y = b.convNorm(b.convNorm(y, block->depthwise), block->project);
+        x = block->residual ? b.add(y, x) : y;
+        if (i == stride4Block)
+            c4 = x;
+        else if (i == stride8Block)
+            c8 = x;
+        else if (i == stride16Block)
+            c16 = x;
+    }
+    const int p8 = b.add(b.plain(c8, lateral8), b.upsample(b.plain(c16, lateral16), c8));
+    const int p4 = b.add(b.plain(c4, lateral4), b.upsample(p8, c4));
+    int y = b.convNorm(b.convNorm(p4, headDepthwise1), headPointwise1);
+    y = b.convNorm(b.convNorm(y, headDepthwise2), headPointwise2);
+    b.plain(y, output);
+    return b.take();
+}
+
+} // namespace scorvane::learning::engine

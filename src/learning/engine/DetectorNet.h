@@ -1,0 +1,74 @@
+#pragma once
+
+// The hole detector's network as a libtorch module. Included by the engine's sources only, so
+// libtorch stays out of every header the rest of the program reads.
+
+#include "learning/ObjectDetector.h"
+
+#include <torch/torch.h>
+
+#include <optional>
+#include <vector>
+
+namespace scorvane::learning::engine {
+
+// Pixels in 0..255 to the network's input range [-1, 1], the range the starting weights were
+// trained in.
+inline torch::Tensor scalePixels(const torch::Tensor& pixels)
+{
+    return pixels * (2.0f / 255.0f) - 1.0f;
+}
+
+// A convolution followed by batch normalisation and an optional activation.
+struct ConvNormImpl : torch::nn::Module {
+    ConvNormImpl(int inputs, int outputs, int kernel, int stride, int groups, ObjectDetector::Activation activation);
+    torch::Tensor forward(const torch::Tensor& x);
+
+    torch::nn::Conv2d conv{nullptr};
+    torch::nn::BatchNorm2d norm{nullptr};
+    ObjectDetector::Activation activation;
+};
+TORCH_MODULE(ConvNorm);
+
+// An inverted residual block: an optional 1 x 1 expansion, a depthwise convolution and a
+// linear 1 x 1 projection, with a skip connection when the shape is kept.
+struct InvertedResidualImpl : torch::nn::Module {
+    InvertedResidualImpl(int inputs, int outputs, int expansion, int kernel, int stride);
+    torch::Tensor forward(const torch::Tensor& x);
+
+    ConvNorm expand{nullptr};
+    ConvNorm depthwise{nullptr};
+    ConvNorm project{nullptr};
+    bool residual = false;
+};
+TORCH_MODULE(InvertedResidual);
+
+// The detector: the first stages of EfficientNet-Lite0 (strides 4, 8 and 16), a small
+// feature pyramid that brings the coarse context back to the 4-pixel grid, and a head of two
+// depthwise-separable blocks and a 1 x 1 convolution giving the five output channels.
+struct DetectorNetImpl : torch::nn::Module {
+    DetectorNetImpl();
+
+    // Scaled pixels [B, 3, H, W] to the raw head [B, 5, H/4, W/4] (sides rounded up).
+    torch::Tensor forward(const torch::Tensor& x);
+
+    // Loads the backbone's starting weights from a weight file; returns why it could not, or
+    // nothing when every backbone tensor was loaded.
+    std::optional<QString> loadStartingWeights(const QString& path);
+
+    // Keeps the backbone's normalisation statistics as loaded (they stay in evaluation mode),
+    // as fine-tuning with small batches needs; call after train().
+    void freezeBackboneNormalisation();
+
+    // The network with every batch normalisation folded into the convolution before it.
+    ObjectDetector::Network fold();
+
+    ConvNorm stem{nullptr};
+    std::vector<InvertedResidual> blocks;
+    torch::nn::Conv2d lateral4{nullptr}, lateral8{nullptr}, lateral16{nullptr};
+    ConvNorm headDepthwise1{nullptr}, headPointwise1{nullptr}, headDepthwise2{nullptr}, headPointwise2{nullptr};
+    torch::nn::Conv2d output{nullptr};
+};
+TORCH_MODULE(DetectorNet);
+
+} // namespace scorvane::learning::engine
