@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dataset/DatasetPreparationOptions.h"
+#include "dataset/LabelBoxes.h"
 #include "dataset/PreparedDataset.h"
 
 #include <QSizeF>
@@ -13,6 +14,10 @@ namespace scorvane {
 // The pixel size stored in a picture file's header, read without decoding the picture; absent
 // when it cannot be read or is not positive. No orientation is applied.
 [[nodiscard]] std::optional<QSizeF> imagePixelSize(const QString& picture);
+
+// The pixel boxes of a label file read under the label-file rules (at most maximumLabelFileBytes,
+// strict UTF-8); a file that cannot be read that way gives no boxes.
+[[nodiscard]] ConvertedBoxes convertLabelFile(const QString& label, std::optional<double> limit, QSizeF pictureSize);
 
 // Builds the object detector's dataset in workingFolder + "Dataset": the positive pictures of the
 // enabled roots copied into "train" and "validation" as "source__model__file", each split with

@@ -3,6 +3,7 @@
 #include "createml/ConfirmerRandom.h"
 
 #include <QBuffer>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -519,6 +520,55 @@ TEST_F(BeforeAfterBuildTest, WorkersWriteWhatOneThreadWrites)
     }
     clearOutput();
     EXPECT_EQ(snapshot(), reference);
+}
+
+// Pixels of the pictures built from PNG files (after pictures and pre-shot pictures, with and
+// without alpha, a pre-shot crop at the bottom edge) as the builder made them when it decoded
+// every PNG whole: faster decoding must not change a single pixel.
+TEST_F(BeforeAfterBuildTest, PicturesFromPngFilesKeepTheirPixels)
+{
+    LabeledImage positive = positiveSample(QStringLiteral("p"), 3);
+    writeFile(positive.image, encode(texture(afterSize_, 3), "png"));
+
+    LabeledImage negative = positiveSample(QStringLiteral("n"), 40, QString());
+    negative.positive = false;
+    negative.clickX = 0.9;
+    negative.clickY = 0.99;
+    writeFile(negative.image, encode(texture(afterSize_, 40), "png"));
+    QImage translucent = texture(beforeSize_, 77).convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < translucent.height(); ++y) {
+        for (int x = 0; x < translucent.width(); ++x) {
+            const QRgb pixel = translucent.pixel(x, y);
+            translucent.setPixel(x, y, qRgba(qRed(pixel), qGreen(pixel), qBlue(pixel), (x * 3 + y) % 256));
+        }
+    }
+    writeFile(*negative.preShot, encode(translucent, "png"));
+
+    LabeledImage wall =
+        positiveSample(QStringLiteral("wall"), 9, QStringLiteral("0 0.2 0.3 0.05 0.05\n0 0.7 0.97 0.05 0.05\n"));
+    wall.source = QStringLiteral("allholes");
+    wall.preShot.reset();
+    writeFile(wall.image, encode(texture(afterSize_, 9), "png"));
+
+    const Result result = build({positive, negative, wall});
+    QStringList pixels;
+    for (const QString& name : result.files) {
+        const QImage canvas = QImage::fromData(picture(name)).convertToFormat(QImage::Format_RGB32);
+        QCryptographicHash hash(QCryptographicHash::Sha256);
+        for (int y = 0; y < canvas.height(); ++y)
+            hash.addData(QByteArrayView(canvas.constScanLine(y), canvas.width() * 4));
+        pixels.append(QFileInfo(name).completeBaseName() + QLatin1Char(' ') +
+                      QString::fromLatin1(hash.result().toHex().left(16)));
+    }
+    const QStringList golden = {
+        "impact__Pistol_25m__p__hole ee8dba93c2047168",      "impact__Pistol_25m__p__shift0 6d5cee01b212ec84",
+        "impact__Pistol_25m__p__shift1 09940e30edc5166d",    "allholes__Pistol_25m__wall__old0 d589018b73341170",
+        "allholes__Pistol_25m__wall__old1 0e4ce7119f161506", "allholes__Pistol_25m__wall__spot d37f32c459d22752",
+        "impact__Pistol_25m__n__false b521f2568e765152",     "impact__Pistol_25m__n__spot0 f95bdb4a0bb6aa2f",
+        "impact__Pistol_25m__n__spot1 d72b72e350b8485b",     "impact__Pistol_25m__p__spot0 9839ce1c9a1d2192",
+        "impact__Pistol_25m__p__spot1 504105df5429b1b6",     "impact__Pistol_25m__p__spot2 f8dd86a81547f7a1",
+    };
+    EXPECT_EQ(pixels, golden);
 }
 
 } // namespace

@@ -1,0 +1,120 @@
+#include "dataset/FolderRemoval.h"
+
+#include "dataset/FileReading.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <atomic>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+namespace scorvane {
+namespace {
+
+constexpr int maximumRemovalDepth = 256;
+
+// The hidden name a folder is moved to while it is removed: ".<name>.removing-<pid>-<n>".
+QString asidePrefix(const QString& name)
+{
+    return QStringLiteral(".") + name + QStringLiteral(".removing-");
+}
+
+// Removes the entries of the folder open at dirFd, depth first. True when all are gone.
+bool removeContents(int dirFd, int depth)
+{
+    std::vector<std::string> names;
+    const bool listed = fileio::forEachEntry(dirFd, [&](const dirent& entry) {
+        if (std::strcmp(entry.d_name, ".") != 0 && std::strcmp(entry.d_name, "..") != 0)
+            names.emplace_back(entry.d_name);
+        return true;
+    });
+    bool removed = listed;
+    for (const std::string& name : names) {
+        if (::unlinkat(dirFd, name.c_str(), 0) == 0 || errno == ENOENT)
+            continue;
+        if (errno != EISDIR && errno != EPERM) {
+            removed = false;
+            continue;
+        }
+        // A folder: empty it, then remove it. O_NOFOLLOW keeps a link swapped in from being entered.
+        const int child = ::openat(dirFd, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (child < 0 || depth >= maximumRemovalDepth) {
+            if (child >= 0)
+                ::close(child);
+            removed = false;
+            continue;
+        }
+        const bool emptied = removeContents(child, depth + 1);
+        ::close(child);
+        if (!emptied || (::unlinkat(dirFd, name.c_str(), AT_REMOVEDIR) != 0 && errno != ENOENT))
+            removed = false;
+    }
+    return removed;
+}
+
+// Removes path and everything below it without following symbolic links; true when nothing is
+// left.
+bool removeTree(const char* path)
+{
+    if (::unlink(path) == 0 || errno == ENOENT)
+        return true;
+    const int folder = ::open(path, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (folder < 0)
+        return false;
+    const bool emptied = removeContents(folder, 0);
+    ::close(folder);
+    return emptied && (::rmdir(path) == 0 || errno == ENOENT);
+}
+
+} // namespace
+
+FolderRemoval::FolderRemoval(const QString& folder)
+{
+    const QFileInfo info(folder);
+    const QDir parent = info.absoluteDir();
+    const QString prefix = asidePrefix(info.fileName());
+    static std::atomic<unsigned> counter{0};
+
+    std::vector<QByteArray> doomed;
+    for (const QString& leftOver :
+         parent.entryList({prefix + QLatin1Char('*')}, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot))
+        doomed.push_back(QFile::encodeName(parent.filePath(leftOver)));
+
+    const QByteArray source = QFile::encodeName(info.absoluteFilePath());
+    struct stat status {};
+    if (::lstat(source.constData(), &status) == 0) {
+        bool moved = false;
+        for (int attempt = 0; attempt < 100 && !moved; ++attempt) {
+            const QByteArray aside = QFile::encodeName(
+                parent.filePath(prefix + QString::number(::getpid()) + QLatin1Char('-') + QString::number(counter++)));
+            if (::rename(source.constData(), aside.constData()) == 0) {
+                doomed.push_back(aside);
+                moved = true;
+            } else if (errno != EEXIST && errno != ENOTEMPTY) {
+                break;
+            }
+        }
+        if (!moved)
+            (void)removeTree(source.constData());
+    }
+    if (!doomed.empty())
+        worker_ = std::thread([doomed = std::move(doomed)] {
+            for (const QByteArray& path : doomed)
+                (void)removeTree(path.constData());
+        });
+}
+
+FolderRemoval::~FolderRemoval()
+{
+    if (worker_.joinable())
+        worker_.join();
+}
+
+} // namespace scorvane
