@@ -1,6 +1,7 @@
 #include "createml/BeforeAfterPictures.h"
 #include "createml/ConfirmerPictureSource.h"
 #include "createml/ConfirmerRandom.h"
+#include "createml/PngCrops.h"
 
 #include <QBuffer>
 #include <QCryptographicHash>
@@ -8,9 +9,12 @@
 #include <QFile>
 #include <QImage>
 #include <QImageWriter>
+#include <QPainter>
 #include <QTemporaryDir>
+#include <QtEndian>
 
 #include <gtest/gtest.h>
+#include <libdeflate.h>
 
 #include <cmath>
 #include <limits>
@@ -319,6 +323,90 @@ TEST(ConfirmerPictureSourceTest, PartialJpegDecodingMatchesWholeDecoding)
             for (qsizetype i = 0; i < rects.size(); ++i)
                 EXPECT_EQ(crops->at(i), whole.copy(rects[i]))
                     << progressive << " " << rects[i].x() << "," << rects[i].y();
+        }
+    }
+}
+
+// The PNG kinds the fast reader takes give the general reader's pixels; the others, and image
+// data it cannot inflate, are read by the general reader with its outcome.
+TEST(ConfirmerPictureSourceTest, PngSquaresEqualTheGeneralReadersPixels)
+{
+    QTemporaryDir folder;
+    const QImage rgb = texture(QSize(203, 157), 21);
+    QImage rgba = rgb.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < rgba.height(); ++y) {
+        for (int x = 0; x < rgba.width(); ++x) {
+            const QRgb pixel = rgba.pixel(x, y);
+            rgba.setPixel(x, y, qRgba(qRed(pixel), qGreen(pixel), qBlue(pixel), (x * 5 + y * 3) % 256));
+        }
+    }
+    const auto png = [](const QImage& image, int quality) {
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        QImageWriter writer(&buffer, "png");
+        writer.setQuality(quality);
+        EXPECT_TRUE(writer.write(image));
+        return bytes;
+    };
+    // Sets the checksum of the chunk whose type starts at typeAt.
+    const auto seal = [](QByteArray& bytes, qsizetype typeAt) {
+        const quint32 length = qFromBigEndian<quint32>(bytes.constData() + typeAt - 4);
+        qToBigEndian(libdeflate_crc32(0, bytes.constData() + typeAt, length + 4), bytes.data() + typeAt + 4 + length);
+    };
+    // The PNG with one more chunk right after its header.
+    const auto withChunk = [&](QByteArray bytes, const char* type, const QByteArray& body) {
+        QByteArray chunk(4, '\0');
+        qToBigEndian(static_cast<quint32>(body.size()), chunk.data());
+        chunk += QByteArray(type, 4) + body + QByteArray(4, '\0');
+        const qsizetype at = 8 + 25; // signature and header chunk
+        bytes.insert(at, chunk);
+        seal(bytes, at + 4);
+        return bytes;
+    };
+    // One byte of the image data changed and its chunk's checksum made right again: the data no
+    // longer inflates to what it was.
+    QByteArray damaged = png(rgb, 80);
+    const qsizetype idat = damaged.indexOf("IDAT");
+    damaged[idat + 40] = static_cast<char>(damaged[idat + 40] ^ 0x55);
+    seal(damaged, idat);
+
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        bool fast;
+    };
+    const Case cases[] = {
+        {"RGB, zlib level 1", png(rgb, 80), true},
+        {"RGB, zlib level 9", png(rgb, 0), true},
+        {"RGB with a gamma chunk", withChunk(png(rgb, 80), "gAMA", QByteArray::fromHex("0000b18f")), true},
+        {"RGB with a transparent colour", withChunk(png(rgb, 80), "tRNS", QByteArray::fromHex("001500ca0042")), false},
+        {"RGBA", png(rgba, 80), true},
+        {"grey", png(rgb.convertToFormat(QImage::Format_Grayscale8), 80), false},
+        {"palette", png(rgb.convertToFormat(QImage::Format_Indexed8), 80), false},
+        {"16 bits per channel", png(rgb.convertToFormat(QImage::Format_RGBA64), 80), false},
+        {"damaged image data", damaged, true},
+    };
+    const QList<QRect> rects = {QRect(0, 0, 32, 32), QRect(171, 125, 32, 32), QRect(50, 60, 61, 61),
+                                QRect(0, 0, 203, 157)};
+    for (const Case& c : cases) {
+        EXPECT_EQ(probePngForCrops(c.bytes).has_value(), c.fast) << c.name;
+        const QString path = folder.filePath(QString::fromLatin1(c.name) + QStringLiteral(".png"));
+        writeFile(path, c.bytes);
+        const QImage reference = QImage::fromData(c.bytes);
+        const auto source = ConfirmerPictureSource::open(path);
+        ASSERT_EQ(source.has_value(), !reference.isNull() || c.fast) << c.name;
+        const auto crops = source->crops(rects);
+        ASSERT_EQ(crops.has_value(), !reference.isNull()) << c.name;
+        if (reference.isNull())
+            continue;
+        for (qsizetype i = 0; i < rects.size(); ++i) {
+            QImage expected(rects[i].size(), QImage::Format_RGB32);
+            expected.fill(qRgb(confirmerCanvasGrey, confirmerCanvasGrey, confirmerCanvasGrey));
+            QPainter painter(&expected);
+            painter.drawImage(0, 0, reference.copy(rects[i]));
+            painter.end();
+            EXPECT_EQ(crops->at(i), expected) << c.name << " " << i;
         }
     }
 }
