@@ -39,12 +39,13 @@ void appendChunk(QByteArray& out, const char* type, const unsigned char* body, s
     out.append(reinterpret_cast<const char*>(crc), 4);
 }
 
-int paeth(int a, int b, int c) noexcept
+inline int paeth(int a, int b, int c) noexcept
 {
     const int pa = std::abs(b - c);
     const int pb = std::abs(a - c);
     const int pc = std::abs(a + b - 2 * c);
-    return pa <= pb && pa <= pc ? a : (pb <= pc ? b : c);
+    const int bc = pb <= pc ? b : c;
+    return pa <= pb && pa <= pc ? a : bc;
 }
 
 // Writes the row filtered with filter Type into out (without the type byte); returns the sum of

@@ -78,6 +78,11 @@ std::optional<QSizeF> imagePixelSize(const QString& picture)
     return QSizeF(size);
 }
 
+void waitForPreviousOutputRemoval()
+{
+    folderremoval::waitForRemovals();
+}
+
 PreparedDataset prepareDetectorDataset(const DatasetPreparationOptions& options,
                                        const std::optional<QString>& modelFilter, const QString& workingFolder)
 {
@@ -111,9 +116,10 @@ PreparedDataset prepareDetectorDataset(const DatasetPreparationOptions& options,
     if (split.train.isEmpty() || split.validation.isEmpty() || !trainHasPositive)
         throw TrainerError(localized("Unable to create a train/validation split from this dataset."));
 
-    // The previous output is moved aside and removed while the new one is written.
+    // The previous output is moved aside at once and removed in the background, which takes as
+    // long as writing it anew.
     const QDir dataset(QDir(workingFolder).filePath(QStringLiteral("Dataset")));
-    const FolderRemoval previousOutput(dataset.path());
+    folderremoval::removeInBackground(dataset.path());
 
     qint64 malformed = 0;
     qint64 tightened = 0;

@@ -21,12 +21,17 @@ namespace scorvane {
 
 // Builds the object detector's dataset in workingFolder + "Dataset": the positive pictures of the
 // enabled roots copied into "train" and "validation" as "source__model__file", each split with
-// an "annotations.json" of pixel boxes (centre, width, height; origin top left). The dataset
-// folders themselves are only read. Throws TrainerError for too few examples, an impossible
-// split or a split without labelled holes, and TrainerError with the file system's reason when
-// a folder, a copy or a file cannot be written. Runs on a worker thread.
+// an "annotations.json" of pixel boxes (centre, width, height; origin top left). The previous
+// "Dataset" is moved aside at once and removed in the background. The dataset folders themselves
+// are only read. Throws TrainerError for too few examples, an impossible split or a split without
+// labelled holes, and TrainerError with the file system's reason when a folder, a copy or a file
+// cannot be written. Runs on a worker thread.
 [[nodiscard]] PreparedDataset prepareDetectorDataset(const DatasetPreparationOptions& options,
                                                      const std::optional<QString>& modelFilter,
                                                      const QString& workingFolder);
+
+// Waits until the previous outputs that preparations moved aside are removed (the process also
+// waits for them when it exits).
+void waitForPreviousOutputRemoval();
 
 } // namespace scorvane

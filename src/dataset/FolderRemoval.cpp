@@ -10,12 +10,14 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <mutex>
 #include <string>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
-namespace scorvane {
+namespace scorvane::folderremoval {
 namespace {
 
 constexpr int maximumRemovalDepth = 256;
@@ -73,9 +75,45 @@ bool removeTree(const char* path)
     return emptied && (::rmdir(path) == 0 || errno == ENOENT);
 }
 
+// The removal threads of the process, joined when it exits.
+class RemovalThreads {
+public:
+    ~RemovalThreads() { waitForAll(); }
+
+    void start(std::vector<QByteArray> doomed)
+    {
+        const std::lock_guard lock(mutex_);
+        threads_.emplace_back([doomed = std::move(doomed)] {
+            for (const QByteArray& path : doomed)
+                (void)removeTree(path.constData());
+        });
+    }
+
+    void waitForAll()
+    {
+        std::vector<std::thread> running;
+        {
+            const std::lock_guard lock(mutex_);
+            running.swap(threads_);
+        }
+        for (std::thread& thread : running)
+            thread.join();
+    }
+
+private:
+    std::mutex mutex_;
+    std::vector<std::thread> threads_;
+};
+
+RemovalThreads& removalThreads()
+{
+    static RemovalThreads threads;
+    return threads;
+}
+
 } // namespace
 
-FolderRemoval::FolderRemoval(const QString& folder)
+void removeInBackground(const QString& folder)
 {
     const QFileInfo info(folder);
     const QDir parent = info.absoluteDir();
@@ -105,16 +143,12 @@ FolderRemoval::FolderRemoval(const QString& folder)
             (void)removeTree(source.constData());
     }
     if (!doomed.empty())
-        worker_ = std::thread([doomed = std::move(doomed)] {
-            for (const QByteArray& path : doomed)
-                (void)removeTree(path.constData());
-        });
+        removalThreads().start(std::move(doomed));
 }
 
-FolderRemoval::~FolderRemoval()
+void waitForRemovals()
 {
-    if (worker_.joinable())
-        worker_.join();
+    removalThreads().waitForAll();
 }
 
-} // namespace scorvane
+} // namespace scorvane::folderremoval

@@ -4,24 +4,16 @@
 
 #include <QString>
 
-#include <thread>
+namespace scorvane::folderremoval {
 
-namespace scorvane {
+// Moves the folder out of the way at once, under a hidden name beside it, and removes it on a
+// thread of its own, so the caller can write the folder anew at once. Left-overs of an earlier
+// removal that never finished (the process ended first) are removed too. Failures are ignored: a
+// folder that cannot be moved is removed in place before the call returns, and anything that
+// cannot be removed stays. The process waits for running removals when it exits. Any thread.
+void removeInBackground(const QString& folder);
 
-// Moves a folder out of the way at once, under a hidden name beside it, and removes it on a
-// thread of its own while the caller writes the folder anew; the destructor waits until the
-// removal is done. Left-overs of an earlier removal that never finished (the process ended
-// first) are removed too. Failures are ignored: a folder that cannot be renamed is removed in
-// place before the constructor returns, and anything that cannot be removed stays.
-class FolderRemoval {
-public:
-    explicit FolderRemoval(const QString& folder);
-    ~FolderRemoval();
-    FolderRemoval(const FolderRemoval&) = delete;
-    FolderRemoval& operator=(const FolderRemoval&) = delete;
+// Waits until every removal started so far is done.
+void waitForRemovals();
 
-private:
-    std::thread worker_;
-};
-
-} // namespace scorvane
+} // namespace scorvane::folderremoval

@@ -171,6 +171,7 @@ TEST_F(DetectorDatasetTest, PreviousOutputIsReplacedWhole)
 
     const PreparedDataset second = prepareDetectorDataset(options, std::nullopt, working.path());
     EXPECT_FALSE(QFile::exists(stray.fileName()));
+    waitForPreviousOutputRemoval();
     EXPECT_EQ(workingFolder.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
               QStringList{QStringLiteral("Dataset")});
     EXPECT_EQ(annotations(second.train).size() + annotations(second.validation).size(), 10);

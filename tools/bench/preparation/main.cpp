@@ -4,7 +4,11 @@
 // cache. Two cases: the working folder clean, and the previous preparation's output in place
 // (the preparation removes it; the copy always goes to a clean folder).
 //
-//   bench_detector_preparation [--per-day N] [--rounds N]
+//   bench_detector_preparation [--data folder] [--per-day N] [--rounds N]
+//
+// The dataset is generated into --data unless it already holds one (default: a temporary folder).
+// Removals the preparation leaves running in the background are waited for, untimed, before the
+// next timed run.
 #include "dataset/DetectorDataset.h"
 #include "demo/DemoDataset.h"
 #include "support/Interleaved.h"
@@ -64,54 +68,67 @@ int main(int argc, char** argv)
     const QStringList args = QCoreApplication::arguments();
     int perDay = 80;
     int rounds = 5;
+    QString data;
     for (qsizetype i = 1; i + 1 < args.size(); i += 2) {
         if (args[i] == u"--per-day")
             perDay = args[i + 1].toInt();
         else if (args[i] == u"--rounds")
             rounds = args[i + 1].toInt();
+        else if (args[i] == u"--data")
+            data = args[i + 1];
     }
 
-    QTemporaryDir home;
-    demo::DemoOptions options;
-    options.days = 5;
-    options.perDay = perDay;
-    options.allHolesPerDay = 0;
-    options.minSize = QSize(1600, 1200);
-    options.maxSize = QSize(4000, 3000);
-    const demo::DemoRoots roots = demo::demoDatasetRoots(home.path());
-    QString error;
-    const auto report = demo::generateDemoDatasets(options, roots, &error);
-    if (!report) {
-        std::fprintf(stderr, "demo dataset: %s\n", qPrintable(error));
-        return 1;
+    QTemporaryDir temporary;
+    const QString home = data.isEmpty() ? temporary.path() : data;
+    const demo::DemoRoots roots = demo::demoDatasetRoots(home);
+    demo::DemoDatasetCounts counts;
+    qint64 bytes = 0;
+    if (!QFileInfo::exists(roots.newImpact)) {
+        demo::DemoOptions options;
+        options.days = 5;
+        options.perDay = perDay;
+        options.allHolesPerDay = 0;
+        options.minSize = QSize(1600, 1200);
+        options.maxSize = QSize(4000, 3000);
+        QString error;
+        const auto report = demo::generateDemoDatasets(options, roots, &error);
+        if (!report) {
+            std::fprintf(stderr, "demo dataset: %s\n", qPrintable(error));
+            return 1;
+        }
+        counts = report->newImpact;
+        bytes = report->bytes;
     }
 
     DatasetPreparationOptions preparation;
     preparation.newImpactRoot = roots.newImpact;
-    const QString working = QDir(home.path()).filePath(QStringLiteral("work"));
+    const QString working = temporary.filePath(QStringLiteral("work"));
     const QString output = QDir(working).filePath(QStringLiteral("Dataset"));
     QDir().mkpath(working);
     const PreparedDataset first = prepareDetectorDataset(preparation, std::nullopt, working);
     const QString images = roots.newImpact + QStringLiteral("/images/train");
-    const QString mirror = QDir(home.path()).filePath(QStringLiteral("mirror"));
+    const QString mirror = temporary.filePath(QStringLiteral("mirror"));
     const int copied = mirrorCopiedPictures(images, {first.train, first.validation}, mirror);
     if (copied < 0)
         return 1;
-    std::printf("dataset: %lld pictures (%lld positive), %.0f MB; the preparation copies %d of them\n",
-                static_cast<long long>(report->newImpact.pictures), static_cast<long long>(report->newImpact.positives),
-                static_cast<double>(report->bytes) / 1e6, copied);
+    std::printf("dataset in %s: %lld samples (generated now: %lld pictures, %lld positive, %.0f MB); the "
+                "preparation copies %d pictures\n",
+                qPrintable(home), static_cast<long long>(first.info.images), static_cast<long long>(counts.pictures),
+                static_cast<long long>(counts.positives), static_cast<double>(bytes) / 1e6, copied);
     std::printf("commands: cp -r <hard links to the %d copied pictures> <clean folder>; prepareDetectorDataset\n",
                 copied);
 
-    const QString copyTarget = QDir(home.path()).filePath(QStringLiteral("copy"));
+    const QString copyTarget = temporary.filePath(QStringLiteral("copy"));
     const auto copyOnce = [&] {
         QDir(copyTarget).removeRecursively();
+        waitForPreviousOutputRemoval();
         ::sync();
         return bench::secondsOf([&] {
             QProcess::execute(QStringLiteral("cp"), {QStringLiteral("-r"), mirror, copyTarget});
         });
     };
     const auto prepareOnce = [&] {
+        waitForPreviousOutputRemoval();
         ::sync();
         return bench::secondsOf([&] { (void)prepareDetectorDataset(preparation, std::nullopt, working); });
     };
