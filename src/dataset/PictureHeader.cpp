@@ -1,11 +1,11 @@
 #include "dataset/PictureHeader.h"
 
+#include "dataset/JpegErrors.h"
+
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
 
-// jpeglib.h needs size_t and FILE declared first.
-#include <jpeglib.h>
 #include <png.h>
 
 namespace scorvane::pictureheader {
@@ -25,28 +25,12 @@ private:
     std::FILE* stream_;
 };
 
-// Both libraries report fatal errors by a jump back into the reading function; warnings are
-// dropped, as the image readers drop them.
-struct JpegErrors {
-    jpeg_error_mgr base;
-    std::jmp_buf jump;
-};
-
-[[noreturn]] void jpegErrorExit(j_common_ptr info)
-{
-    std::longjmp(reinterpret_cast<JpegErrors*>(info->err)->jump, 1);
-}
-
-void jpegSilentMessage(j_common_ptr) {}
-
 // Holds no object with a destructor, so that the jump cannot skip one.
 bool readJpegSize(std::FILE* stream, unsigned& width, unsigned& height)
 {
     jpeg_decompress_struct info;
-    JpegErrors errors;
-    info.err = jpeg_std_error(&errors.base);
-    errors.base.error_exit = jpegErrorExit;
-    errors.base.output_message = jpegSilentMessage;
+    jpegerrors::Manager errors;
+    jpegerrors::attach(info, errors);
     if (setjmp(errors.jump)) {
         jpeg_destroy_decompress(&info);
         return false;
@@ -60,6 +44,7 @@ bool readJpegSize(std::FILE* stream, unsigned& width, unsigned& height)
     return read;
 }
 
+// libpng reports fatal errors by a jump back into the reading function too; warnings are dropped.
 [[noreturn]] void pngError(png_structp png, png_const_charp)
 {
     png_longjmp(png, 1);

@@ -145,5 +145,6 @@ int main(int argc, char** argv)
     }
     clean.print("preparation, clean folder", "cp -r", bench::Pairing::Ratio::time, "<= 1.10");
     previous.print("preparation, previous output in place", "cp -r", bench::Pairing::Ratio::time, "<= 1.10");
+    waitForPreviousOutputRemoval(); // before the temporary folder is removed
     return 0;
 }
