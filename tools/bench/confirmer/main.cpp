@@ -9,11 +9,13 @@
 // the other), the builder on one worker and the builder on W workers; the speed ratio per round
 // (baseline time over one-worker time: at least 1 is the goal) and the scaling of W workers, each
 // as min / median / max. Then: whether the W-worker files equal the one-worker files, the size of
-// the written PNG files against the PNG writer's default compression (goal at most 1.15 x), and the
+// the written PNG files against the PNG writer's default compression (goal at most 1.15 x), the
+// pre-shot squares cut by the builder's reader against a whole decode by the image reader, and the
 // peak memory of a child process that only loads the samples and builds their pictures, once and
 // three times over.
 
 #include "createml/BeforeAfterPictures.h"
+#include "createml/ConfirmerPictureSource.h"
 #include "createml/PngWriting.h"
 #include "dataset/DatasetLayout.h"
 #include "dataset/LabeledImage.h"
@@ -184,6 +186,40 @@ void comparePngSizes(const QString& folder)
                 ratio <= 1.15 ? "met" : "MISSED");
 }
 
+// The squares of every sample's pre-shot picture, cut by the builder's reader (the fast PNG path)
+// and by decoding the whole picture with the general image reader and copying them out, in
+// alternation; the rectangles are those of the sample's own pictures.
+void comparePreShotReading(const QList<LabeledImage>& samples, int rounds)
+{
+    QList<QList<QRect>> rects;
+    for (const LabeledImage& sample : samples) {
+        const QSize size = QImageReader(*sample.preShot).size();
+        const int side = confirmerCropSide(size, 12.0);
+        QList<QRect> these;
+        for (const double y : {0.1, 0.5, 0.9})
+            these.append(confirmerCropRect(size, QPointF(0.5, y), side));
+        rects.append(these);
+    }
+    bench::Pairing reading;
+    for (int round = 0; round < rounds; ++round) {
+        reading.baseline.push_back(bench::secondsOf([&] {
+            for (qsizetype i = 0; i < samples.size(); ++i) {
+                const QImage whole(*samples[i].preShot);
+                for (const QRect& rect : rects[i])
+                    (void)whole.copy(rect);
+            }
+        }));
+        reading.step.push_back(bench::secondsOf([&] {
+            for (qsizetype i = 0; i < samples.size(); ++i) {
+                if (const auto source = ConfirmerPictureSource::open(*samples[i].preShot))
+                    (void)source->crops(rects[i]);
+            }
+        }));
+    }
+    reading.print("pre-shot squares, the builder's reader", "whole decode by the image reader",
+                  bench::Pairing::Ratio::speed, "above 1");
+}
+
 qint64 peakMemoryKiB()
 {
     QFile status(QStringLiteral("/proc/self/status"));
@@ -284,6 +320,7 @@ int main(int argc, char** argv)
     const bool identical = fileHashes(one) == fileHashes(many);
     std::printf("files identical to one worker: %s\n", identical ? "yes" : "NO");
     comparePngSizes(one);
+    comparePreShotReading(samples, options.rounds);
 
     for (const int cycles : {1, 3}) {
         const QStringList peak = childPeakMemory(options, cycles);
