@@ -116,10 +116,10 @@ PreparedDataset prepareDetectorDataset(const DatasetPreparationOptions& options,
     if (split.train.isEmpty() || split.validation.isEmpty() || !trainHasPositive)
         throw TrainerError(localized("Unable to create a train/validation split from this dataset."));
 
-    // The previous output is moved aside at once and removed in the background, which takes as
-    // long as writing it anew.
+    // The previous output is moved aside at once and removed in the background once the new one
+    // is written: removing takes about as long as writing, and both at once slow each other down.
     const QDir dataset(QDir(workingFolder).filePath(QStringLiteral("Dataset")));
-    folderremoval::removeInBackground(dataset.path());
+    const folderremoval::SetAside previousOutput(dataset.path());
 
     qint64 malformed = 0;
     qint64 tightened = 0;

@@ -9,6 +9,7 @@
 #include <atomic>
 #include <cerrno>
 #include <cstring>
+#include <exception>
 #include <fcntl.h>
 #include <mutex>
 #include <string>
@@ -80,10 +81,10 @@ class RemovalThreads {
 public:
     ~RemovalThreads() { waitForAll(); }
 
-    void start(std::vector<QByteArray> doomed)
+    void start(const std::vector<QByteArray>& doomed)
     {
         const std::lock_guard lock(mutex_);
-        threads_.emplace_back([doomed = std::move(doomed)] {
+        threads_.emplace_back([doomed] {
             for (const QByteArray& path : doomed)
                 (void)removeTree(path.constData());
         });
@@ -113,17 +114,16 @@ RemovalThreads& removalThreads()
 
 } // namespace
 
-void removeInBackground(const QString& folder)
+SetAside::SetAside(const QString& folder)
 {
     const QFileInfo info(folder);
     const QDir parent = info.absoluteDir();
     const QString prefix = asidePrefix(info.fileName());
     static std::atomic<unsigned> counter{0};
 
-    std::vector<QByteArray> doomed;
     for (const QString& leftOver :
          parent.entryList({prefix + QLatin1Char('*')}, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot))
-        doomed.push_back(QFile::encodeName(parent.filePath(leftOver)));
+        doomed_.push_back(QFile::encodeName(parent.filePath(leftOver)));
 
     const QByteArray source = QFile::encodeName(info.absoluteFilePath());
     struct stat status {};
@@ -133,7 +133,7 @@ void removeInBackground(const QString& folder)
             const QByteArray aside = QFile::encodeName(
                 parent.filePath(prefix + QString::number(::getpid()) + QLatin1Char('-') + QString::number(counter++)));
             if (::rename(source.constData(), aside.constData()) == 0) {
-                doomed.push_back(aside);
+                doomed_.push_back(aside);
                 moved = true;
             } else if (errno != EEXIST && errno != ENOTEMPTY) {
                 break;
@@ -142,8 +142,19 @@ void removeInBackground(const QString& folder)
         if (!moved)
             (void)removeTree(source.constData());
     }
-    if (!doomed.empty())
-        removalThreads().start(std::move(doomed));
+}
+
+SetAside::~SetAside()
+{
+    if (doomed_.empty())
+        return;
+    try {
+        removalThreads().start(doomed_);
+    } catch (const std::exception&) {
+        // No thread to be had: removed here and now instead.
+        for (const QByteArray& path : doomed_)
+            (void)removeTree(path.constData());
+    }
 }
 
 void waitForRemovals()
