@@ -2,15 +2,14 @@
 
 #include "createml/ConfirmerPictureSource.h"
 #include "createml/ConfirmerRandom.h"
+#include "createml/PngWriting.h"
 #include "dataset/DatasetLayout.h"
 #include "dataset/LabelText.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QImageWriter>
 #include <QThread>
 
 #include <algorithm>
@@ -30,9 +29,6 @@ constexpr double spotMargin = 0.02;
 constexpr int spotCandidates = 25;
 constexpr double keepAwayFactor = 1.2;
 constexpr int canvasTop = (confirmerPictureSize - confirmerHalfSize) / 2;
-// zlib level 4 (the writer's quality 50): on target photos as fast as the default level for files
-// under a tenth larger, where level 1 makes them half as large again.
-constexpr int pngQuality = 50;
 constexpr int maximumWorkers = 8;
 
 bool inUnitRange(double value) noexcept
@@ -95,16 +91,9 @@ QImage composeCanvas(const QImage& before, const QImage& after)
 
 bool writePng(const QImage& canvas, const QString& path)
 {
-    QByteArray bytes;
-    {
-        QBuffer buffer(&bytes);
-        if (!buffer.open(QIODevice::WriteOnly))
-            return false;
-        QImageWriter writer(&buffer, "png");
-        writer.setQuality(pngQuality);
-        if (!writer.write(canvas))
-            return false;
-    }
+    const QByteArray bytes = encodeRgbPng(canvas);
+    if (bytes.isEmpty())
+        return false;
     // A plain write: the dataset is rebuilt from scratch by every run, so syncing each of
     // thousands of small files to disk would only cost time. A file not written completely is
     // removed again.

@@ -1,5 +1,7 @@
 #include "createml/ConfirmerPictureSource.h"
 
+#include "createml/PngCrops.h"
+
 #include <QBuffer>
 #include <QColor>
 #include <QFile>
@@ -225,6 +227,30 @@ std::optional<QList<QImage>> jpegCrops(const QByteArray& data, const QList<QRect
 
 #endif
 
+// Each part (a rectangle or a cut square) as an opaque RGB32 image: transparent pixels show the
+// canvas grey, as when the picture is drawn onto it. Absent when a conversion fails.
+template <typename Part, typename Cut> std::optional<QList<QImage>> opaqueCrops(const QList<Part>& parts, Cut cut)
+{
+    QList<QImage> images;
+    for (const Part& part : parts) {
+        QImage crop = cut(part);
+        if (crop.hasAlphaChannel()) {
+            QImage opaque(crop.size(), QImage::Format_RGB32);
+            opaque.fill(QColor(confirmerCanvasGrey, confirmerCanvasGrey, confirmerCanvasGrey));
+            QPainter painter(&opaque);
+            painter.drawImage(0, 0, crop);
+            painter.end();
+            crop = opaque;
+        } else {
+            crop.convertTo(QImage::Format_RGB32);
+        }
+        if (crop.isNull())
+            return std::nullopt;
+        images.append(crop);
+    }
+    return images;
+}
+
 } // namespace
 
 std::optional<ConfirmerPictureSource> ConfirmerPictureSource::open(const QString& path)
@@ -251,6 +277,11 @@ std::optional<ConfirmerPictureSource> ConfirmerPictureSource::open(const QString
         }
     }
 #endif
+    if (const std::optional<PngLayout> png = probePngForCrops(data)) {
+        source.size_ = png->size;
+        source.pngData_ = std::move(data);
+        return source;
+    }
     source.image_ = decodeWithQt(data);
     if (source.image_.isNull())
         return std::nullopt;
@@ -271,25 +302,16 @@ std::optional<QList<QImage>> ConfirmerPictureSource::crops(const QList<QRect>& r
     if (!jpegData_.isEmpty())
         return jpegCrops(jpegData_, rects, /*skip=*/true);
 #endif
-    QList<QImage> images;
-    for (const QRect& rect : rects) {
-        QImage crop = image_.copy(rect);
-        if (crop.hasAlphaChannel()) {
-            // Transparent pixels show the canvas grey, as when the picture is drawn onto it.
-            QImage opaque(crop.size(), QImage::Format_RGB32);
-            opaque.fill(QColor(confirmerCanvasGrey, confirmerCanvasGrey, confirmerCanvasGrey));
-            QPainter painter(&opaque);
-            painter.drawImage(0, 0, crop);
-            painter.end();
-            crop = opaque;
-        } else {
-            crop.convertTo(QImage::Format_RGB32);
-        }
-        if (crop.isNull())
+    if (!pngData_.isEmpty()) {
+        if (const std::optional<QList<QImage>> crops = pngCrops(pngData_, rects))
+            return opaqueCrops(*crops, [](const QImage& crop) { return crop; });
+        // Data the fast reader does not take is the general reader's, with its outcome.
+        const QImage whole = decodeWithQt(pngData_);
+        if (whole.isNull())
             return std::nullopt;
-        images.append(crop);
+        return opaqueCrops(rects, [&](const QRect& rect) { return whole.copy(rect); });
     }
-    return images;
+    return opaqueCrops(rects, [this](const QRect& rect) { return image_.copy(rect); });
 }
 
 QImage ConfirmerPictureSource::decodeWhole() const
@@ -300,6 +322,8 @@ QImage ConfirmerPictureSource::decodeWhole() const
         return whole ? whole->first() : QImage();
     }
 #endif
+    if (!pngData_.isEmpty())
+        return decodeWithQt(pngData_).convertToFormat(QImage::Format_RGB32);
     return image_.convertToFormat(QImage::Format_RGB32);
 }
 

@@ -17,7 +17,9 @@ inline constexpr int confirmerCanvasGrey = 128;
 // One decoded sample picture as the before/after builder needs it: its pixel size and a few small
 // squares cut from it. A JPEG is only read where the squares are (the rows above and between them
 // are skipped without being reconstructed, the columns outside them are not converted), which is
-// most of the builder's time saved; any other format the image readers know is decoded in full.
+// most of the builder's time saved; a PNG as the companion app writes it is only unfiltered down to
+// the last row the squares need (PngCrops.h); any other picture the image readers know is decoded
+// in full.
 // Only the first frame is used and no orientation is applied. One instance per thread.
 class ConfirmerPictureSource {
 public:
@@ -36,6 +38,7 @@ public:
 
 private:
     QByteArray jpegData_; // the file's bytes when it is a JPEG read directly
+    QByteArray pngData_;  // the file's bytes when it is a PNG read directly
     QImage image_;        // the decoded picture otherwise
     QSize size_;
 };

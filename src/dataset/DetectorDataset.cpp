@@ -2,8 +2,11 @@
 
 #include "dataset/DatasetLayout.h"
 #include "dataset/FileReading.h"
+#include "dataset/FolderRemoval.h"
 #include "dataset/LabelBoxes.h"
+#include "dataset/LabelText.h"
 #include "dataset/LabeledImage.h"
+#include "dataset/PictureHeader.h"
 #include "dataset/SessionSplit.h"
 #include "platform/Localization.h"
 #include "platform/TrainerError.h"
@@ -18,6 +21,7 @@
 #include <QSaveFile>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 
 namespace scorvane {
@@ -30,24 +34,16 @@ QString copiedName(const LabeledImage& sample)
     return sample.source + QStringLiteral("__") + model + QStringLiteral("__") + QFileInfo(sample.image).fileName();
 }
 
-QString readLabelText(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return QString::fromUtf8(file.readAll());
-}
-
-// Copies a picture to its new name; the target must not exist yet.
+// Copies a picture to its new name; the target must not exist yet. Opening the source follows
+// every symbolic link in its path, so the copy holds the linked picture, not a link.
 void copyPicture(const QString& source, const QString& target)
 {
-    const QString resolved = QFileInfo(source).canonicalFilePath();
-    if (QFileInfo::exists(target))
+    const int failure =
+        fileio::copyNewFile(QFile::encodeName(source).constData(), QFile::encodeName(target).constData());
+    if (failure == EEXIST)
         throw TrainerError(
             localizedFormat("“%@” could not be copied because an item with the same name already exists.",
                             {QFileInfo(target).fileName()}));
-    const int failure = fileio::copyNewFile(QFile::encodeName(resolved.isEmpty() ? source : resolved).constData(),
-                                            QFile::encodeName(target).constData());
     if (failure != 0)
         throw TrainerError(
             localizedFormat("“%@” could not be copied: %@",
@@ -64,14 +60,27 @@ void writeAnnotations(const QString& path, const QJsonArray& entries)
 
 } // namespace
 
+ConvertedBoxes convertLabelFile(const QString& label, std::optional<double> limit, QSizeF pictureSize)
+{
+    return convertLabelBoxes(readLabelFile(label).value_or(QString()), limit, pictureSize.width(),
+                             pictureSize.height());
+}
+
 std::optional<QSizeF> imagePixelSize(const QString& picture)
 {
+    if (const std::optional<QSize> stored = pictureheader::readStoredSize(QFile::encodeName(picture).constData()))
+        return QSizeF(*stored);
     QImageReader reader(picture);
     reader.setAutoTransform(false);
     const QSize size = reader.size();
     if (size.width() <= 0 || size.height() <= 0)
         return std::nullopt;
     return QSizeF(size);
+}
+
+void waitForPreviousOutputRemoval()
+{
+    folderremoval::waitForRemovals();
 }
 
 PreparedDataset prepareDetectorDataset(const DatasetPreparationOptions& options,
@@ -107,8 +116,10 @@ PreparedDataset prepareDetectorDataset(const DatasetPreparationOptions& options,
     if (split.train.isEmpty() || split.validation.isEmpty() || !trainHasPositive)
         throw TrainerError(localized("Unable to create a train/validation split from this dataset."));
 
-    QDir dataset(QDir(workingFolder).filePath(QStringLiteral("Dataset")));
-    dataset.removeRecursively();
+    // The previous output is moved aside at once and removed in the background once the new one
+    // is written: removing takes about as long as writing, and both at once slow each other down.
+    const QDir dataset(QDir(workingFolder).filePath(QStringLiteral("Dataset")));
+    const folderremoval::SetAside previousOutput(dataset.path());
 
     qint64 malformed = 0;
     qint64 tightened = 0;
@@ -131,8 +142,7 @@ PreparedDataset prepareDetectorDataset(const DatasetPreparationOptions& options,
                 ++malformed;
                 continue;
             }
-            const ConvertedBoxes converted = convertLabelBoxes(
-                readLabelText(sample.label), tighteningLimit(options, sample), size->width(), size->height());
+            const ConvertedBoxes converted = convertLabelFile(sample.label, tighteningLimit(options, sample), *size);
             if (converted.boxes.isEmpty()) {
                 ++malformed;
                 continue;

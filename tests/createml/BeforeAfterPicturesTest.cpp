@@ -1,15 +1,20 @@
 #include "createml/BeforeAfterPictures.h"
 #include "createml/ConfirmerPictureSource.h"
 #include "createml/ConfirmerRandom.h"
+#include "createml/PngCrops.h"
 
 #include <QBuffer>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QImageWriter>
+#include <QPainter>
 #include <QTemporaryDir>
+#include <QtEndian>
 
 #include <gtest/gtest.h>
+#include <libdeflate.h>
 
 #include <cmath>
 #include <limits>
@@ -322,6 +327,90 @@ TEST(ConfirmerPictureSourceTest, PartialJpegDecodingMatchesWholeDecoding)
     }
 }
 
+// The PNG kinds the fast reader takes give the general reader's pixels; the others, and image
+// data it cannot inflate, are read by the general reader with its outcome.
+TEST(ConfirmerPictureSourceTest, PngSquaresEqualTheGeneralReadersPixels)
+{
+    QTemporaryDir folder;
+    const QImage rgb = texture(QSize(203, 157), 21);
+    QImage rgba = rgb.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < rgba.height(); ++y) {
+        for (int x = 0; x < rgba.width(); ++x) {
+            const QRgb pixel = rgba.pixel(x, y);
+            rgba.setPixel(x, y, qRgba(qRed(pixel), qGreen(pixel), qBlue(pixel), (x * 5 + y * 3) % 256));
+        }
+    }
+    const auto png = [](const QImage& image, int quality) {
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        QImageWriter writer(&buffer, "png");
+        writer.setQuality(quality);
+        EXPECT_TRUE(writer.write(image));
+        return bytes;
+    };
+    // Sets the checksum of the chunk whose type starts at typeAt.
+    const auto seal = [](QByteArray& bytes, qsizetype typeAt) {
+        const quint32 length = qFromBigEndian<quint32>(bytes.constData() + typeAt - 4);
+        qToBigEndian(libdeflate_crc32(0, bytes.constData() + typeAt, length + 4), bytes.data() + typeAt + 4 + length);
+    };
+    // The PNG with one more chunk right after its header.
+    const auto withChunk = [&](QByteArray bytes, const char* type, const QByteArray& body) {
+        QByteArray chunk(4, '\0');
+        qToBigEndian(static_cast<quint32>(body.size()), chunk.data());
+        chunk += QByteArray(type, 4) + body + QByteArray(4, '\0');
+        const qsizetype at = 8 + 25; // signature and header chunk
+        bytes.insert(at, chunk);
+        seal(bytes, at + 4);
+        return bytes;
+    };
+    // One byte of the image data changed and its chunk's checksum made right again: the data no
+    // longer inflates to what it was.
+    QByteArray damaged = png(rgb, 80);
+    const qsizetype idat = damaged.indexOf("IDAT");
+    damaged[idat + 40] = static_cast<char>(damaged[idat + 40] ^ 0x55);
+    seal(damaged, idat);
+
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        bool fast;
+    };
+    const Case cases[] = {
+        {"RGB, zlib level 1", png(rgb, 80), true},
+        {"RGB, zlib level 9", png(rgb, 0), true},
+        {"RGB with a gamma chunk", withChunk(png(rgb, 80), "gAMA", QByteArray::fromHex("0000b18f")), true},
+        {"RGB with a transparent colour", withChunk(png(rgb, 80), "tRNS", QByteArray::fromHex("001500ca0042")), false},
+        {"RGBA", png(rgba, 80), true},
+        {"grey", png(rgb.convertToFormat(QImage::Format_Grayscale8), 80), false},
+        {"palette", png(rgb.convertToFormat(QImage::Format_Indexed8), 80), false},
+        {"16 bits per channel", png(rgb.convertToFormat(QImage::Format_RGBA64), 80), false},
+        {"damaged image data", damaged, true},
+    };
+    const QList<QRect> rects = {QRect(0, 0, 32, 32), QRect(171, 125, 32, 32), QRect(50, 60, 61, 61),
+                                QRect(0, 0, 203, 157)};
+    for (const Case& c : cases) {
+        EXPECT_EQ(probePngForCrops(c.bytes).has_value(), c.fast) << c.name;
+        const QString path = folder.filePath(QString::fromLatin1(c.name) + QStringLiteral(".png"));
+        writeFile(path, c.bytes);
+        const QImage reference = QImage::fromData(c.bytes);
+        const auto source = ConfirmerPictureSource::open(path);
+        ASSERT_EQ(source.has_value(), !reference.isNull() || c.fast) << c.name;
+        const auto crops = source->crops(rects);
+        ASSERT_EQ(crops.has_value(), !reference.isNull()) << c.name;
+        if (reference.isNull())
+            continue;
+        for (qsizetype i = 0; i < rects.size(); ++i) {
+            QImage expected(rects[i].size(), QImage::Format_RGB32);
+            expected.fill(qRgb(confirmerCanvasGrey, confirmerCanvasGrey, confirmerCanvasGrey));
+            QPainter painter(&expected);
+            painter.drawImage(0, 0, reference.copy(rects[i]));
+            painter.end();
+            EXPECT_EQ(crops->at(i), expected) << c.name << " " << i;
+        }
+    }
+}
+
 class BeforeAfterBuildTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -519,6 +608,55 @@ TEST_F(BeforeAfterBuildTest, WorkersWriteWhatOneThreadWrites)
     }
     clearOutput();
     EXPECT_EQ(snapshot(), reference);
+}
+
+// Pixels of the pictures built from PNG files (after pictures and pre-shot pictures, with and
+// without alpha, a pre-shot crop at the bottom edge) as the builder made them when it decoded
+// every PNG whole: faster decoding must not change a single pixel.
+TEST_F(BeforeAfterBuildTest, PicturesFromPngFilesKeepTheirPixels)
+{
+    LabeledImage positive = positiveSample(QStringLiteral("p"), 3);
+    writeFile(positive.image, encode(texture(afterSize_, 3), "png"));
+
+    LabeledImage negative = positiveSample(QStringLiteral("n"), 40, QString());
+    negative.positive = false;
+    negative.clickX = 0.9;
+    negative.clickY = 0.99;
+    writeFile(negative.image, encode(texture(afterSize_, 40), "png"));
+    QImage translucent = texture(beforeSize_, 77).convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < translucent.height(); ++y) {
+        for (int x = 0; x < translucent.width(); ++x) {
+            const QRgb pixel = translucent.pixel(x, y);
+            translucent.setPixel(x, y, qRgba(qRed(pixel), qGreen(pixel), qBlue(pixel), (x * 3 + y) % 256));
+        }
+    }
+    writeFile(*negative.preShot, encode(translucent, "png"));
+
+    LabeledImage wall =
+        positiveSample(QStringLiteral("wall"), 9, QStringLiteral("0 0.2 0.3 0.05 0.05\n0 0.7 0.97 0.05 0.05\n"));
+    wall.source = QStringLiteral("allholes");
+    wall.preShot.reset();
+    writeFile(wall.image, encode(texture(afterSize_, 9), "png"));
+
+    const Result result = build({positive, negative, wall});
+    QStringList pixels;
+    for (const QString& name : result.files) {
+        const QImage canvas = QImage::fromData(picture(name)).convertToFormat(QImage::Format_RGB32);
+        QCryptographicHash hash(QCryptographicHash::Sha256);
+        for (int y = 0; y < canvas.height(); ++y)
+            hash.addData(QByteArrayView(canvas.constScanLine(y), canvas.width() * 4));
+        pixels.append(QFileInfo(name).completeBaseName() + QLatin1Char(' ') +
+                      QString::fromLatin1(hash.result().toHex().left(16)));
+    }
+    const QStringList golden = {
+        "impact__Pistol_25m__p__hole ee8dba93c2047168",      "impact__Pistol_25m__p__shift0 6d5cee01b212ec84",
+        "impact__Pistol_25m__p__shift1 09940e30edc5166d",    "allholes__Pistol_25m__wall__old0 d589018b73341170",
+        "allholes__Pistol_25m__wall__old1 0e4ce7119f161506", "allholes__Pistol_25m__wall__spot d37f32c459d22752",
+        "impact__Pistol_25m__n__false b521f2568e765152",     "impact__Pistol_25m__n__spot0 f95bdb4a0bb6aa2f",
+        "impact__Pistol_25m__n__spot1 d72b72e350b8485b",     "impact__Pistol_25m__p__spot0 9839ce1c9a1d2192",
+        "impact__Pistol_25m__p__spot1 504105df5429b1b6",     "impact__Pistol_25m__p__spot2 f8dd86a81547f7a1",
+    };
+    EXPECT_EQ(pixels, golden);
 }
 
 } // namespace

@@ -1,15 +1,22 @@
 #include "dataset/DetectorDataset.h"
+#include "dataset/LabelText.h"
 #include "platform/TrainerError.h"
 #include "support/DatasetFixture.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QImage>
+#include <QImageReader>
+#include <QImageWriter>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <unistd.h>
 
 namespace scorvane {
 namespace {
@@ -148,6 +155,106 @@ TEST_F(DetectorDatasetTest, SameNamesInTwoModelsAreKeptApartButCollideWithinOne)
     EXPECT_EQ(
         preparationError(options, working.path()),
         QStringLiteral("“impact__Fox__b.png” could not be copied because an item with the same name already exists."));
+}
+
+TEST_F(DetectorDatasetTest, PreviousOutputIsReplacedWhole)
+{
+    addDay(dataset, QStringLiteral("Fox"), QStringLiteral("20250314"), 6, 0);
+    addDay(dataset, QStringLiteral("Fox"), QStringLiteral("20250315"), 4, 0);
+    const PreparedDataset first = prepareDetectorDataset(options, std::nullopt, working.path());
+    // A stray file in the previous output, and the half-removed output of a run that ended early.
+    QFile stray(QDir(first.train).filePath(QStringLiteral("stray.png")));
+    ASSERT_TRUE(stray.open(QIODevice::WriteOnly));
+    stray.close();
+    const QDir workingFolder(working.path());
+    ASSERT_TRUE(workingFolder.mkpath(QStringLiteral(".Dataset.removing-1-0/train/deep")));
+
+    const PreparedDataset second = prepareDetectorDataset(options, std::nullopt, working.path());
+    EXPECT_FALSE(QFile::exists(stray.fileName()));
+    waitForPreviousOutputRemoval();
+    EXPECT_EQ(workingFolder.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{QStringLiteral("Dataset")});
+    EXPECT_EQ(annotations(second.train).size() + annotations(second.validation).size(), 10);
+    EXPECT_EQ(QDir(second.train).entryList(QDir::Files).size(), annotations(second.train).size() + 1);
+}
+
+TEST(DetectorLabelFileTest, ReadsOnlyWhatTheLabelRulesAccept)
+{
+    QTemporaryDir folder;
+    const QByteArray line = "0 0.5 0.5 0.1 0.2\n";
+    const auto write = [&](const QString& name, const QByteArray& bytes) {
+        QFile file(folder.filePath(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return file.fileName();
+    };
+    // Over the size cap: a valid first line, then a hole up to one byte past the cap.
+    const QString huge = write(QStringLiteral("huge.txt"), line);
+    ASSERT_EQ(::truncate(QFile::encodeName(huge).constData(), maximumLabelFileBytes + 1), 0);
+    struct Case {
+        const char* name;
+        QString path;
+        qsizetype boxes;
+    };
+    const Case cases[] = {
+        {"valid", write(QStringLiteral("valid.txt"), line + line), 2},
+        {"byte order mark", write(QStringLiteral("bom.txt"), "\xEF\xBB\xBF" + line), 1},
+        {"not UTF-8", write(QStringLiteral("latin1.txt"), line + "0 0.5 0.5 0.1 0.2 \xE9\n"), 0},
+        {"over the cap", huge, 0},
+        {"folder", folder.path(), 0},
+        {"missing", folder.filePath(QStringLiteral("missing.txt")), 0},
+    };
+    for (const Case& c : cases) {
+        const ConvertedBoxes converted = convertLabelFile(c.path, std::nullopt, QSizeF(200, 100));
+        EXPECT_EQ(converted.boxes.size(), c.boxes) << c.name;
+        if (c.boxes > 0) {
+            EXPECT_EQ(converted.boxes.first(), (PixelBox{100, 50, 20, 20})) << c.name;
+        }
+    }
+}
+
+TEST(ImagePixelSizeTest, StoredSizeAsTheImageReaderGivesIt)
+{
+    QTemporaryDir folder;
+    const auto encoded = [](QSize size, const char* format) {
+        QImage image(size, QImage::Format_RGB32);
+        image.fill(Qt::gray);
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        EXPECT_TRUE(QImageWriter(&buffer, format).write(image));
+        return bytes;
+    };
+    const QByteArray png = encoded(QSize(37, 21), "png");
+    const QByteArray jpeg = encoded(QSize(41, 19), "jpg");
+    struct Case {
+        const char* name;
+        QString file;
+        QByteArray bytes;
+        std::optional<QSizeF> size;
+    };
+    const Case cases[] = {
+        {"PNG", QStringLiteral("a.png"), png, QSizeF(37, 21)},
+        {"JPEG", QStringLiteral("b.jpg"), jpeg, QSizeF(41, 19)},
+        {"JPEG under a PNG name", QStringLiteral("c.png"), jpeg, QSizeF(41, 19)},
+        {"other format", QStringLiteral("d.png"), encoded(QSize(5, 7), "bmp"), QSizeF(5, 7)},
+        {"PNG cut inside its header", QStringLiteral("e.png"), png.left(20), std::nullopt},
+        {"JPEG cut before its frame header", QStringLiteral("f.jpg"), jpeg.left(30), std::nullopt},
+        {"not a picture", QStringLiteral("g.jpg"), QByteArray("hello"), std::nullopt},
+    };
+    for (const Case& c : cases) {
+        const QString path = folder.filePath(c.file);
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(c.bytes);
+        file.close();
+        EXPECT_EQ(imagePixelSize(path), c.size) << c.name;
+        QImageReader reader(path);
+        reader.setAutoTransform(false);
+        const QSize fromReader = reader.size();
+        EXPECT_EQ(fromReader.isValid() ? std::optional<QSizeF>(fromReader) : std::nullopt, c.size) << c.name;
+    }
+    EXPECT_FALSE(imagePixelSize(folder.filePath(QStringLiteral("missing.png"))));
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "learning/engine/ClassifierEngine.h"
+#include "learning/engine/DetectorEngine.h"
 #include "learning/engine/HeadNetwork.h"
 
 #include "learning/FeatureLayout.h"
@@ -102,7 +103,7 @@ FeatureTable extractFeatures(const std::vector<QString>& files, const std::vecto
     table.labels = labels;
     table.values.reserve(files.size() * features::count);
     const auto total = static_cast<std::int64_t>(files.size());
-    const int decoders = static_cast<int>(std::clamp<unsigned>(std::thread::hardware_concurrency(), 1u, 8u));
+    const int decoders = std::clamp(availableCores(), 1, 8);
     const std::int64_t pictureBytes = std::int64_t{3} * inputPictureSide * inputPictureSide;
     std::vector<std::uint8_t> buffer(static_cast<std::size_t>(batchSize * pictureBytes));
 

@@ -1,159 +1,123 @@
 // Benchmark of the shot confirmer's before/after picture builder, run by hand:
 //
-//   bench_confirmer [--samples N] [--workers W] [--size 4000x3000] [--baseline N] [--data folder]
+//   bench_confirmer [--data folder] [--days N] [--per-day N] [--rounds N] [--workers W]
 //
-// It generates N new-impact samples (JPEG targets with holes, each with a pre-shot picture) in a
-// temporary folder and reports, in one run: the samples per second of a decode-only baseline
-// (djpeg of each sample's picture and pre-shot picture to /dev/null, one after the other), of the
-// builder on one worker and on W workers, whether the W-worker files equal the one-worker files,
-// the size of the written PNG files against Qt's default compression, and the peak memory of a
-// child process building 300 and 3000 samples.
+// The samples are a demo dataset in the companion app's layout (JPEG pictures of several sizes,
+// each new-impact sample with its real PNG pre-shot picture), generated into --data unless it
+// already holds one. Every new-impact sample with a pre-shot picture is used. In alternation, in
+// one run: the decode-only baseline (djpeg of each sample's JPEG picture to /dev/null, one after
+// the other), the builder on one worker and the builder on W workers; the speed ratio per round
+// (baseline time over one-worker time: at least 1 is the goal) and the scaling of W workers, each
+// as min / median / max. Then: whether the W-worker files equal the one-worker files, the size of
+// the written PNG files against the PNG writer's default compression (goal at most 1.15 x), the
+// pre-shot squares cut by the builder's reader against a whole decode by the image reader, and the
+// peak memory of a child process that only loads the samples and builds their pictures, once and
+// three times over.
 
 #include "createml/BeforeAfterPictures.h"
+#include "createml/ConfirmerPictureSource.h"
+#include "createml/PngWriting.h"
+#include "dataset/DatasetLayout.h"
+#include "dataset/LabeledImage.h"
+#include "demo/DemoDataset.h"
+#include "support/Interleaved.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QDirIterator>
-#include <QElapsedTimer>
 #include <QFile>
+#include <QGuiApplication>
 #include <QImage>
 #include <QImageReader>
 #include <QImageWriter>
-#include <QPainter>
 #include <QProcess>
-#include <QRandomGenerator>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
 
 #include <cstdio>
-#include <unistd.h>
 
 using namespace scorvane;
 
 namespace {
 
-constexpr int distinctPictures = 4;
-
 struct Options {
-    int samples = 300;
+    QString data;
+    int days = 2;
+    int perDay = 6;
+    int rounds = 3;
     int workers = std::min(8, QThread::idealThreadCount());
-    QSize size{4000, 3000};
-    int baselineSamples = 100;
-    QString memoryRun; // child mode: build this many samples and print the peak memory
-    QString data;      // where the generated pictures are kept between runs (default: temporary)
+    QString memoryRun; // child mode: the output folder
+    int cycles = 1;    // child mode: how many times the samples are built
 };
 
-// A target photo: paper with grain, printed rings, a few holes. The after picture has one more
-// hole than its before picture.
-QImage targetPhoto(QSize size, quint32 seed, bool withNewHole, QPointF newHole)
+Options parse(const QStringList& arguments)
 {
-    QImage image(size, QImage::Format_RGB32);
-    QRandomGenerator random(seed);
-    for (int y = 0; y < size.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < size.width(); ++x) {
-            const int grain = 214 + static_cast<int>(random.bounded(5u)); // sensor noise of about 2 levels
-            line[x] = qRgb(grain, grain - 4, grain - 12);
-        }
+    Options options;
+    for (qsizetype i = 1; i + 1 < arguments.size(); i += 2) {
+        const QString& key = arguments[i];
+        const QString& value = arguments[i + 1];
+        if (key == u"--data")
+            options.data = value;
+        else if (key == u"--days")
+            options.days = value.toInt();
+        else if (key == u"--per-day")
+            options.perDay = value.toInt();
+        else if (key == u"--rounds")
+            options.rounds = value.toInt();
+        else if (key == u"--workers")
+            options.workers = value.toInt();
+        else if (key == u"--memory-run")
+            options.memoryRun = value;
+        else if (key == u"--cycles")
+            options.cycles = value.toInt();
     }
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const QPointF centre(size.width() / 2.0, size.height() / 2.0);
-    const double unit = std::min(size.width(), size.height()) / 22.0;
-    for (int ring = 10; ring >= 1; --ring) {
-        painter.setPen(QPen(ring <= 4 ? Qt::white : Qt::black, unit / 12));
-        painter.setBrush(ring <= 4 ? QColor(20, 20, 20) : QColor(235, 232, 220));
-        painter.drawEllipse(centre, ring * unit, ring * unit);
-    }
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(15, 12, 10));
-    for (int i = 0; i < 8; ++i)
-        painter.drawEllipse(QPointF(random.bounded(size.width()), random.bounded(size.height())), unit / 5, unit / 5);
-    if (withNewHole)
-        painter.drawEllipse(QPointF(newHole.x() * size.width(), newHole.y() * size.height()), unit / 5, unit / 5);
-    return image;
+    return options;
 }
 
-bool writeJpeg(const QImage& image, const QString& path)
+// The new-impact samples of the demo dataset below data that have a pre-shot picture.
+QList<LabeledImage> usableSamples(const QString& data)
 {
-    QImageWriter writer(path, "jpg");
-    writer.setQuality(85);
-    return writer.write(image);
-}
-
-// N samples sharing a few distinct picture pairs through symbolic links (the decoding work is
-// the same, the disk stays small). Positive samples carry one hole each at a varying place;
-// every seventh sample is a missed shot with a click position.
-QList<LabeledImage> generateSamples(const QString& folder, int count, QSize size)
-{
-    QDir().mkpath(folder + QStringLiteral("/images"));
-    QDir().mkpath(folder + QStringLiteral("/labels"));
-    QDir().mkpath(folder + QStringLiteral("/pre_shot"));
-    QStringList afters;
-    QStringList befores;
-    for (int p = 0; p < distinctPictures; ++p) {
-        const QString after = QStringLiteral("%1/source_%2.jpg").arg(folder).arg(p);
-        const QString before = QStringLiteral("%1/source_%2_pre.jpg").arg(folder).arg(p);
-        if (!QFile::exists(after)) {
-            const QPointF hole(0.3 + 0.1 * p, 0.4 + 0.05 * p);
-            writeJpeg(targetPhoto(size, 100 + p, true, hole), after);
-            writeJpeg(targetPhoto(size, 100 + p, false, hole), before);
-        }
-        afters.append(after);
-        befores.append(before);
-    }
     QList<LabeledImage> samples;
-    QRandomGenerator random(7);
-    for (int i = 0; i < count; ++i) {
-        LabeledImage sample;
-        const QString stem = QStringLiteral("shot_%1").arg(i, 5, 10, QLatin1Char('0'));
-        sample.image = QStringLiteral("%1/images/%2.jpg").arg(folder, stem);
-        sample.label = QStringLiteral("%1/labels/%2.txt").arg(folder, stem);
-        sample.preShot = QStringLiteral("%1/pre_shot/%2_pre.png").arg(folder, stem);
-        sample.model = QStringLiteral("Pistol/25m");
-        sample.source = QStringLiteral("impact");
-        sample.positive = i % 7 != 6;
-        QFile::link(afters[i % distinctPictures], sample.image);
-        QFile::link(befores[i % distinctPictures], *sample.preShot);
-        QFile label(sample.label);
-        label.open(QIODevice::WriteOnly);
-        if (sample.positive) {
-            label.write(QStringLiteral("0 %1 %2 0.006 0.008\n")
-                            .arg(0.1 + 0.8 * random.generateDouble())
-                            .arg(0.1 + 0.8 * random.generateDouble())
-                            .toUtf8());
-        } else {
-            sample.clickX = random.generateDouble();
-            sample.clickY = random.generateDouble();
-        }
-        samples.append(sample);
+    const demo::DemoRoots roots = demo::demoDatasetRoots(data);
+    for (const LabeledImage& sample : loadSamples(roots.newImpact, layout::impactSource.toString(), std::nullopt)) {
+        if (sample.preShot)
+            samples.append(sample);
     }
     return samples;
 }
 
-struct BuildResult {
-    double seconds = 0;
-    qint64 newHoles = 0;
-    qint64 noNewHoles = 0;
-};
-
-BuildResult build(const QList<LabeledImage>& samples, const QString& output, int workers)
+double build(const QList<LabeledImage>& samples, const QString& output, int workers, qint64* pictures = nullptr)
 {
     QDir(output).removeRecursively();
     const QString newHoles = output + QStringLiteral("/bullet_hole");
     const QString noNewHoles = output + QStringLiteral("/background");
     QDir().mkpath(newHoles);
     QDir().mkpath(noNewHoles);
-    BuildResult result;
-    QElapsedTimer timer;
-    timer.start();
-    buildBeforeAfterPicturesForSplit(samples, QStringLiteral("train"), newHoles, noNewHoles, result.newHoles,
-                                     result.noNewHoles, workers);
-    result.seconds = timer.nsecsElapsed() / 1e9;
-    return result;
+    qint64 newHoleCount = 0;
+    qint64 noNewHoleCount = 0;
+    const double seconds = bench::secondsOf([&] {
+        buildBeforeAfterPicturesForSplit(samples, QStringLiteral("train"), newHoles, noNewHoles, newHoleCount,
+                                         noNewHoleCount, workers);
+    });
+    if (pictures != nullptr)
+        *pictures = newHoleCount + noNewHoleCount;
+    return seconds;
+}
+
+double decodeBaseline(const QString& djpeg, const QList<LabeledImage>& samples)
+{
+    return bench::secondsOf([&] {
+        for (const LabeledImage& sample : samples) {
+            QProcess process;
+            process.start(djpeg, {QStringLiteral("-outfile"), QStringLiteral("/dev/null"), sample.image});
+            process.waitForFinished(-1);
+            if (process.exitCode() != 0)
+                std::fprintf(stderr, "djpeg failed on %s\n", qPrintable(sample.image));
+        }
+    });
 }
 
 QMap<QString, QByteArray> fileHashes(const QString& folder)
@@ -163,16 +127,16 @@ QMap<QString, QByteArray> fileHashes(const QString& folder)
     while (it.hasNext()) {
         const QString path = it.next();
         QFile file(path);
-        file.open(QIODevice::ReadOnly);
-        hashes.insert(QDir(folder).relativeFilePath(path),
-                      QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256));
+        if (file.open(QIODevice::ReadOnly))
+            hashes.insert(QDir(folder).relativeFilePath(path),
+                          QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256));
     }
     return hashes;
 }
 
-// Written size against the same canvases written at Qt's default PNG compression, and a table of
-// the writer's quality settings (time per picture and size against the default).
-std::pair<qint64, qint64> pngSizes(const QString& folder)
+// The written files' size against the same canvases at the writer's default compression, and the
+// time per picture and relative size of a few zlib levels and of the builder's own writer.
+void comparePngSizes(const QString& folder)
 {
     qint64 written = 0;
     QList<QImage> canvases;
@@ -182,51 +146,78 @@ std::pair<qint64, qint64> pngSizes(const QString& folder)
         written += QFileInfo(path).size();
         canvases.append(QImage(path).convertToFormat(QImage::Format_RGB32));
     }
+    // The writer's quality q stands for zlib level (100 - q) * 9 / 91; -1 is its default level.
     const auto encodeAll = [&](int quality, double* msPerPicture) {
         qint64 total = 0;
-        QElapsedTimer timer;
-        timer.start();
-        for (const QImage& canvas : canvases) {
-            QByteArray bytes;
-            QBuffer buffer(&bytes);
-            buffer.open(QIODevice::WriteOnly);
-            QImageWriter writer(&buffer, "png");
-            writer.setQuality(quality);
-            writer.write(canvas);
-            total += bytes.size();
-        }
-        *msPerPicture = canvases.isEmpty() ? 0 : timer.nsecsElapsed() / 1e6 / canvases.size();
+        const double seconds = bench::secondsOf([&] {
+            for (const QImage& canvas : canvases) {
+                QByteArray bytes;
+                QBuffer buffer(&bytes);
+                buffer.open(QIODevice::WriteOnly);
+                QImageWriter writer(&buffer, "png");
+                writer.setQuality(quality);
+                writer.write(canvas);
+                total += bytes.size();
+            }
+        });
+        *msPerPicture = canvases.isEmpty() ? 0 : seconds * 1000 / canvases.size();
         return total;
     };
     double defaultMs = 0;
     const qint64 atDefault = encodeAll(-1, &defaultMs);
-    std::printf("PNG writer: default %.2f ms/picture", defaultMs);
-    for (const int quality : {80, 70, 60, 50}) {
+    std::printf("PNG writer on %lld canvases: default %.2f ms/picture", static_cast<long long>(canvases.size()),
+                defaultMs);
+    for (const auto& [level, quality] : {std::pair{1, 80}, std::pair{2, 70}, std::pair{4, 50}}) {
         double ms = 0;
         const qint64 size = encodeAll(quality, &ms);
-        std::printf("; quality %d %.2f ms, %.3f x size", quality, ms, atDefault > 0 ? double(size) / atDefault : 0.0);
+        std::printf("; level %d %.2f ms, %.3f x size", level, ms, atDefault > 0 ? double(size) / atDefault : 0.0);
     }
-    std::printf("\n");
-    return {written, atDefault};
+    qint64 ours = 0;
+    const double oursSeconds = bench::secondsOf([&] {
+        for (const QImage& canvas : canvases)
+            ours += encodeRgbPng(canvas).size();
+    });
+    std::printf("; the builder's writer %.2f ms, %.3f x size",
+                canvases.isEmpty() ? 0 : oursSeconds * 1000 / canvases.size(),
+                atDefault > 0 ? double(ours) / atDefault : 0.0);
+    const double ratio = atDefault > 0 ? double(written) / double(atDefault) : 0.0;
+    std::printf("\nPNG bytes: %lld written, %lld at the default compression: %.3f x (goal at most 1.15): %s\n",
+                static_cast<long long>(written), static_cast<long long>(atDefault), ratio,
+                ratio <= 1.15 ? "met" : "MISSED");
 }
 
-double decodeBaseline(const QList<LabeledImage>& samples, int count)
+// The squares of every sample's pre-shot picture, cut by the builder's reader (the fast PNG path)
+// and by decoding the whole picture with the general image reader and copying them out, in
+// alternation; the rectangles are those of the sample's own pictures.
+void comparePreShotReading(const QList<LabeledImage>& samples, int rounds)
 {
-    const QString djpeg = QStandardPaths::findExecutable(QStringLiteral("djpeg"));
-    if (djpeg.isEmpty())
-        return 0;
-    QElapsedTimer timer;
-    timer.start();
-    for (int i = 0; i < count; ++i) {
-        for (const QString& picture : {samples[i].image, *samples[i].preShot}) {
-            QProcess process;
-            process.start(djpeg, {QStringLiteral("-outfile"), QStringLiteral("/dev/null"), picture});
-            process.waitForFinished(-1);
-            if (process.exitCode() != 0)
-                std::fprintf(stderr, "djpeg failed on %s\n", qPrintable(picture));
-        }
+    QList<QList<QRect>> rects;
+    for (const LabeledImage& sample : samples) {
+        const QSize size = QImageReader(*sample.preShot).size();
+        const int side = confirmerCropSide(size, 12.0);
+        QList<QRect> these;
+        for (const double y : {0.1, 0.5, 0.9})
+            these.append(confirmerCropRect(size, QPointF(0.5, y), side));
+        rects.append(these);
     }
-    return count / (timer.nsecsElapsed() / 1e9);
+    bench::Pairing reading;
+    for (int round = 0; round < rounds; ++round) {
+        reading.baseline.push_back(bench::secondsOf([&] {
+            for (qsizetype i = 0; i < samples.size(); ++i) {
+                const QImage whole(*samples[i].preShot);
+                for (const QRect& rect : rects[i])
+                    (void)whole.copy(rect);
+            }
+        }));
+        reading.step.push_back(bench::secondsOf([&] {
+            for (qsizetype i = 0; i < samples.size(); ++i) {
+                if (const auto source = ConfirmerPictureSource::open(*samples[i].preShot))
+                    (void)source->crops(rects[i]);
+            }
+        }));
+    }
+    reading.print("pre-shot squares, the builder's reader", "whole decode by the image reader",
+                  bench::Pairing::Ratio::speed, "above 1");
 }
 
 qint64 peakMemoryKiB()
@@ -241,94 +232,102 @@ qint64 peakMemoryKiB()
     return -1;
 }
 
-qint64 childPeakMemory(const QString& folder, int samples, int workers, QSize size)
+// Child mode: the peak memory before and after building, in KiB.
+int memoryRun(const Options& options)
 {
+    const QList<LabeledImage> samples = usableSamples(options.data);
+    const qint64 loaded = peakMemoryKiB();
+    for (int cycle = 0; cycle < options.cycles; ++cycle)
+        (void)build(samples, options.memoryRun + QStringLiteral("/") + QString::number(cycle), options.workers);
+    std::printf("%lld %lld\n", static_cast<long long>(loaded), static_cast<long long>(peakMemoryKiB()));
+    return 0;
+}
+
+QStringList childPeakMemory(const Options& options, int cycles)
+{
+    QTemporaryDir output;
     QProcess child;
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     child.start(QCoreApplication::applicationFilePath(),
-                {QStringLiteral("--memory-run"), folder, QStringLiteral("--samples"), QString::number(samples),
-                 QStringLiteral("--workers"), QString::number(workers), QStringLiteral("--size"),
-                 QStringLiteral("%1x%2").arg(size.width()).arg(size.height())});
+                {QStringLiteral("--memory-run"), output.path(), QStringLiteral("--data"), options.data,
+                 QStringLiteral("--workers"), QString::number(options.workers), QStringLiteral("--cycles"),
+                 QString::number(cycles)});
     child.waitForFinished(-1);
-    return child.readAllStandardOutput().trimmed().toLongLong();
-}
-
-Options parse(const QStringList& arguments)
-{
-    Options options;
-    for (qsizetype i = 1; i + 1 < arguments.size(); i += 2) {
-        const QString& key = arguments[i];
-        const QString& value = arguments[i + 1];
-        if (key == u"--samples")
-            options.samples = value.toInt();
-        else if (key == u"--workers")
-            options.workers = value.toInt();
-        else if (key == u"--baseline")
-            options.baselineSamples = value.toInt();
-        else if (key == u"--data")
-            options.data = value;
-        else if (key == u"--memory-run")
-            options.memoryRun = value;
-        else if (key == u"--size") {
-            const QStringList parts = value.split(u'x');
-            options.size = QSize(parts.value(0).toInt(), parts.value(1).toInt());
-        }
-    }
-    return options;
+    return QString::fromLatin1(child.readAllStandardOutput().trimmed()).split(u' ');
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    QCoreApplication application(argc, argv);
-    const Options options = parse(application.arguments());
-
-    if (!options.memoryRun.isEmpty()) {
-        const QList<LabeledImage> samples =
-            generateSamples(options.memoryRun + QStringLiteral("/data"), options.samples, options.size);
-        (void)build(samples, options.memoryRun + QStringLiteral("/out"), options.workers);
-        std::printf("%lld\n", static_cast<long long>(peakMemoryKiB()));
-        return 0;
-    }
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication application(argc, argv);
+    Options options = parse(application.arguments());
+    if (!options.memoryRun.isEmpty())
+        return memoryRun(options);
 
     QTemporaryDir temporary;
-    const QString data = options.data.isEmpty() ? temporary.filePath(QStringLiteral("data")) : options.data;
-    if (!options.data.isEmpty()) {
-        // Keep the expensive source pictures, rebuild the links and labels.
-        for (const char* sub : {"images", "labels", "pre_shot"})
-            QDir(data + QLatin1Char('/') + QLatin1String(sub)).removeRecursively();
+    if (options.data.isEmpty())
+        options.data = temporary.filePath(QStringLiteral("data"));
+    if (!QFileInfo::exists(demo::demoDatasetRoots(options.data).newImpact)) {
+        demo::DemoOptions demoOptions;
+        demoOptions.days = options.days;
+        demoOptions.perDay = options.perDay;
+        demoOptions.allHolesPerDay = 0;
+        QString error;
+        if (!demo::generateDemoDatasets(demoOptions, demo::demoDatasetRoots(options.data), &error)) {
+            std::fprintf(stderr, "demo dataset: %s\n", qPrintable(error));
+            return 1;
+        }
     }
-    std::printf("generating %d samples of %dx%d...\n", options.samples, options.size.width(), options.size.height());
+    const QList<LabeledImage> samples = usableSamples(options.data);
+    qint64 megapixels = 0;
+    for (const LabeledImage& sample : samples)
+        megapixels += QImageReader(sample.image).size().width() * qint64{QImageReader(sample.image).size().height()};
+    std::printf("%lld new-impact samples with a PNG pre-shot picture from the demo dataset in %s, %.1f megapixels "
+                "per picture on average\n",
+                static_cast<long long>(samples.size()), qPrintable(options.data),
+                samples.isEmpty() ? 0.0 : megapixels / 1e6 / samples.size());
+    const QString djpeg = QStandardPaths::findExecutable(QStringLiteral("djpeg"));
+    if (samples.isEmpty() || djpeg.isEmpty()) {
+        std::fprintf(stderr, "no samples, or no djpeg\n");
+        return 1;
+    }
+    std::printf("baseline: djpeg -outfile /dev/null <picture>, one process per sample; builder: "
+                "buildBeforeAfterPicturesForSplit on 1 and on %d workers\n",
+                options.workers);
     std::fflush(stdout);
-    const QList<LabeledImage> samples = generateSamples(data, options.samples, options.size);
 
-    const int baselineCount = std::min<int>(options.baselineSamples, samples.size());
-    const double baseline = decodeBaseline(samples, baselineCount);
-    std::printf("decode-only baseline (djpeg x2, %d samples): %.2f samples/s\n", baselineCount, baseline);
+    const QString one = temporary.filePath(QStringLiteral("one"));
+    const QString many = temporary.filePath(QStringLiteral("many"));
+    qint64 pictures = 0;
+    (void)decodeBaseline(djpeg, samples); // warms the cache
+    bench::Pairing perWorker;
+    bench::Pairing scaling;
+    for (int round = 0; round < options.rounds; ++round) {
+        perWorker.baseline.push_back(decodeBaseline(djpeg, samples));
+        perWorker.step.push_back(build(samples, one, 1, &pictures));
+        scaling.baseline.push_back(perWorker.step.back());
+        scaling.step.push_back(build(samples, many, options.workers));
+    }
+    std::printf("%lld pictures per build\n", static_cast<long long>(pictures));
+    perWorker.print("builder, 1 worker", "djpeg baseline", bench::Pairing::Ratio::speed, "at least 1.00");
+    const QByteArray goal = QByteArray::number(0.7 * std::min(options.workers, 8), 'f', 2);
+    const QByteArray name = "builder, " + QByteArray::number(options.workers) + " workers";
+    scaling.print(name.constData(), "1 worker", bench::Pairing::Ratio::speed, goal.constData());
 
-    const BuildResult one = build(samples, temporary.filePath(QStringLiteral("one")), 1);
-    const double oneRate = samples.size() / one.seconds;
-    std::printf("builder, 1 worker:  %.2f samples/s (%.2f x baseline), %lld new-hole + %lld no-new-hole pictures\n",
-                oneRate, baseline > 0 ? oneRate / baseline : 0.0, static_cast<long long>(one.newHoles),
-                static_cast<long long>(one.noNewHoles));
-    const BuildResult many = build(samples, temporary.filePath(QStringLiteral("many")), options.workers);
-    const double manyRate = samples.size() / many.seconds;
-    std::printf("builder, %d workers: %.2f samples/s (%.2f x one worker, goal %.2f)\n", options.workers, manyRate,
-                manyRate / oneRate, 0.7 * std::min(options.workers, 8));
-    const bool identical = fileHashes(temporary.filePath(QStringLiteral("one"))) ==
-                               fileHashes(temporary.filePath(QStringLiteral("many"))) &&
-                           one.newHoles == many.newHoles && one.noNewHoles == many.noNewHoles;
+    const bool identical = fileHashes(one) == fileHashes(many);
     std::printf("files identical to one worker: %s\n", identical ? "yes" : "NO");
-    const auto [written, atDefault] = pngSizes(temporary.filePath(QStringLiteral("one")));
-    std::printf("PNG bytes: %lld written, %lld at Qt's default compression (%.3f x)\n", static_cast<long long>(written),
-                static_cast<long long>(atDefault), atDefault > 0 ? double(written) / double(atDefault) : 0.0);
+    comparePngSizes(one);
+    comparePreShotReading(samples, options.rounds);
 
-    for (const int count : {300, 3000}) {
-        QTemporaryDir child;
-        const qint64 peak = childPeakMemory(child.path(), count, options.workers, options.size);
-        std::printf("peak memory, %d samples on %d workers: %lld KiB\n", count, options.workers,
-                    static_cast<long long>(peak));
+    for (const int cycles : {1, 3}) {
+        const QStringList peak = childPeakMemory(options, cycles);
+        std::printf("peak memory of the builder's process, %lld samples built %d time(s) on %d workers: %s KiB "
+                    "(%s KiB after loading the samples)\n",
+                    static_cast<long long>(samples.size()), cycles, options.workers, qPrintable(peak.value(1)),
+                    qPrintable(peak.value(0)));
         std::fflush(stdout);
     }
     return identical ? 0 : 1;

@@ -1,16 +1,19 @@
-// Measures how many log lines per second reach the screen through TrainingConsole and
-// TrainingLogView, and compares that with a naive view that converts the whole log to HTML and
-// sets it again on every line. Events are processed after every line, as the main thread does
-// between two messages, so the longest single line is the longest stall of the window; the total
-// includes waiting until the view shows the last line.
+// Measures how many log lines per second TrainingConsole and TrainingLogView take in, and what
+// reaches the screen meanwhile: the number of paints of the text, the paints per second and the
+// lines visible in them; and compares the intake with a naive view that converts the whole log to
+// HTML and sets it again on every line. Events are processed after every line, as the main thread
+// does between two messages, so the longest single line is the longest stall of the window; the
+// total includes waiting until the view shows the last line.
 
 #include "log/TrainingConsole.h"
 #include "ui/TrainingLogView.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEvent>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QTextBlock>
 #include <QTextEdit>
 
 #include <algorithm>
@@ -51,6 +54,35 @@ QString htmlOf(const ConsoleText& text, const ConsoleColorScheme& scheme)
     }
     return html + QStringLiteral("</pre>");
 }
+
+// Counts the paints of a text view's viewport and the text lines each one shows.
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(QPlainTextEdit* text)
+        : text_(text)
+    {
+        text_->viewport()->installEventFilter(this);
+    }
+
+    qint64 paints = 0;
+    qint64 linesShown = 0;
+    QString lastLineShown; // the bottom line of the latest paint
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && watched == text_->viewport()) {
+            ++paints;
+            const QTextBlock top = text_->cursorForPosition(QPoint(0, 0)).block();
+            const QTextBlock bottom = text_->cursorForPosition(QPoint(0, text_->viewport()->height() - 1)).block();
+            linesShown += bottom.blockNumber() - top.blockNumber() + 1;
+            lastLineShown = bottom.text();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QPlainTextEdit* text_;
+};
 
 struct Figures {
     double linesPerSecond = 0;
@@ -106,12 +138,30 @@ int main(int argc, char** argv)
     view.resize(900, 320);
     view.show();
     QCoreApplication::processEvents();
-    const auto* text = view.findChild<QPlainTextEdit*>(QStringLiteral("trainingLogText"));
+    auto* text = view.findChild<QPlainTextEdit*>(QStringLiteral("trainingLogText"));
+    if (text == nullptr) {
+        std::fprintf(stderr, "no trainingLogText in the view\n");
+        return 1;
+    }
+    PaintCounter counter(text);
+    QElapsedTimer clock;
+    clock.start();
     const Figures incremental = measure(
         lines, [&](int i) { console.append(line(i)); },
         [&] { return text->toPlainText() == console.consoleTail().plainText(); });
-    std::printf("TrainingLogView (incremental): %d lines, %.0f lines/s, longest line %.2f ms, 99%% within %.2f ms\n",
+    // The paint of the last state, then the figures of what was shown.
+    text->viewport()->repaint();
+    const double seconds = clock.nsecsElapsed() / 1e9;
+    std::printf("TrainingLogView (incremental): %d lines in, %.0f lines/s, longest line %.2f ms, 99%% within %.2f ms\n",
                 lines, incremental.linesPerSecond, incremental.longestLineMs, incremental.percentile99Ms);
+    std::printf("  on screen: %lld paints of the text (%.0f per second, one per %.1f lines in), %.1f lines visible "
+                "per paint on average; the last paint ends with the newest line: %s\n",
+                static_cast<long long>(counter.paints), counter.paints / seconds,
+                counter.paints > 0 ? double(lines) / counter.paints : 0.0,
+                counter.paints > 0 ? double(counter.linesShown) / counter.paints : 0.0,
+                counter.lastLineShown == text->document()->lastBlock().text() && !counter.lastLineShown.isEmpty()
+                    ? "yes"
+                    : "NO");
     std::printf("  log characters %lld (cap %lld), view text matches log: %s\n",
                 static_cast<long long>(console.consoleTail().characterCount()),
                 static_cast<long long>(ANSITrainingLog::maxCharacters),
