@@ -235,6 +235,7 @@ TEST_F(CliTest, CtrlCDuringTrainingEndsWith130AndInstallsNothing)
                   {QStringLiteral("train"), QStringLiteral("detector"), QStringLiteral("--iterations"),
                    QStringLiteral("20000"), QStringLiteral("--install")});
     ASSERT_TRUE(process.waitForStarted());
+    process.setReadChannel(QProcess::StandardError);
     QByteArray err;
     while (!err.contains("Create ML training started") && process.waitForReadyRead(120000))
         err += process.readAllStandardError();
