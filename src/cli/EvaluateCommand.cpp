@@ -2,6 +2,7 @@
 #include "cli/Commands.h"
 #include "cli/HeadlessTrainer.h"
 #include "cli/ModelEvaluation.h"
+#include "cli/TerminalOutput.h"
 #include "controller/TrainerController.h"
 #include "createml/ConfirmerDataset.h"
 #include "createml/ConfirmerPipeline.h"
@@ -18,8 +19,6 @@
 
 #include <cmath>
 #include <cstdio>
-
-#include <unistd.h>
 
 namespace scorvane::cli {
 
@@ -177,8 +176,8 @@ ExitStatus runEvaluate(const CommandLineRequest& request)
     const std::optional<QString> filter = c.selectedTargetModel() == TrainerController::allTargetModelsLabel
                                               ? std::nullopt
                                               : std::optional<QString>(c.selectedTargetModel());
-    const bool interactive = ::isatty(STDERR_FILENO) == 1;
-    const EvaluationProgress progress = interactive ? EvaluationProgress(showProgress) : EvaluationProgress();
+    const EvaluationProgress progress =
+        TerminalOutput::standardErrorIsTerminal() ? EvaluationProgress(showProgress) : EvaluationProgress();
     QTemporaryDir workingFolder;
     try {
         if (kind == ModelKind::detector) {
