@@ -31,21 +31,12 @@ TerminalOutput::TerminalOutput(TrainerController& controller, bool interactive)
 
 TerminalOutput::~TerminalOutput()
 {
-    if (interactive_ && !shownProgress_.isEmpty())
-        writeError(QStringLiteral("\n"));
+    clearProgressLine();
 }
 
 bool TerminalOutput::standardErrorIsTerminal()
 {
     return ::isatty(STDERR_FILENO) == 1;
-}
-
-void TerminalOutput::printLine(const QString& line)
-{
-    clearProgressLine();
-    writeError(line + u'\n');
-    shownProgress_.clear();
-    showProgress();
 }
 
 void TerminalOutput::showLog(const QString& text)
@@ -57,7 +48,6 @@ void TerminalOutput::showLog(const QString& text)
         clearProgressLine();
         // A tool's colour must not run on into the progress line.
         writeError(message + QStringLiteral("\x1b[0m\n"));
-        shownProgress_.clear();
         showProgress();
         return;
     }
@@ -69,8 +59,13 @@ void TerminalOutput::showLog(const QString& text)
 
 void TerminalOutput::showProgress()
 {
+    // The line goes when the run has ended, so the result starts on a clean line.
+    if (!controller_.isTraining()) {
+        clearProgressLine();
+        return;
+    }
     // Between the start command and beginRun the stage still names the previous state.
-    if (!controller_.isTraining() || controller_.trainingStage() == localized("Idle"))
+    if (controller_.trainingStage() == localized("Idle"))
         return;
     const QString stage = controller_.trainingStage();
     const QString percent = controller_.progressPercentText();
@@ -97,6 +92,7 @@ void TerminalOutput::clearProgressLine()
 {
     if (interactive_ && !shownProgress_.isEmpty())
         writeError(QStringLiteral("\r\x1b[K"));
+    shownProgress_.clear();
 }
 
 } // namespace scorvane::cli

@@ -28,9 +28,6 @@ public:
     // Whether standard error is a terminal.
     [[nodiscard]] static bool standardErrorIsTerminal();
 
-    // A line of the program's own, kept clear of the progress line.
-    void printLine(const QString& line);
-
 private:
     void showLog(const QString& text);
     void showProgress();
