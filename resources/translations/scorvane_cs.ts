@@ -308,6 +308,14 @@
       <translation>Ukládá se a instaluje model Core ML</translation>
     </message>
     <message>
+      <source>Model trained and saved.</source>
+      <translation>Model byl natrénován a uložen.</translation>
+    </message>
+    <message>
+      <source>Saved %@. Nothing was installed for ScorvaneLive.</source>
+      <translation>Uloženo: %@. Pro ScorvaneLive nebylo nic nainstalováno.</translation>
+    </message>
+    <message>
       <source>Preparing train/validation split</source>
       <translation>Připravuje se rozdělení na trénovací a validační část</translation>
     </message>

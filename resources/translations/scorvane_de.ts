@@ -308,6 +308,14 @@
       <translation>Core-ML-Modell wird gespeichert und installiert</translation>
     </message>
     <message>
+      <source>Model trained and saved.</source>
+      <translation>Modell trainiert und gespeichert.</translation>
+    </message>
+    <message>
+      <source>Saved %@. Nothing was installed for ScorvaneLive.</source>
+      <translation>%@ wurde gespeichert. Für ScorvaneLive wurde nichts installiert.</translation>
+    </message>
+    <message>
       <source>Preparing train/validation split</source>
       <translation>Aufteilung in Training und Validierung wird vorbereitet</translation>
     </message>

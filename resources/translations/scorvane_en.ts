@@ -308,6 +308,14 @@
       <translation>Saving and installing the Core ML model</translation>
     </message>
     <message>
+      <source>Model trained and saved.</source>
+      <translation>Model trained and saved.</translation>
+    </message>
+    <message>
+      <source>Saved %@. Nothing was installed for ScorvaneLive.</source>
+      <translation>Saved %@. Nothing was installed for ScorvaneLive.</translation>
+    </message>
+    <message>
       <source>Preparing train/validation split</source>
       <translation>Preparing train/validation split</translation>
     </message>

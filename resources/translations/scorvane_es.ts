@@ -308,6 +308,14 @@
       <translation>Guardando e instalando el modelo Core ML</translation>
     </message>
     <message>
+      <source>Model trained and saved.</source>
+      <translation>Modelo entrenado y guardado.</translation>
+    </message>
+    <message>
+      <source>Saved %@. Nothing was installed for ScorvaneLive.</source>
+      <translation>Se guardó %@. No se instaló nada para ScorvaneLive.</translation>
+    </message>
+    <message>
       <source>Preparing train/validation split</source>
       <translation>Preparando la división de entrenamiento/validación</translation>
     </message>

@@ -308,6 +308,14 @@
       <translation>Tallennetaan ja asennetaan Core ML -mallia</translation>
     </message>
     <message>
+      <source>Model trained and saved.</source>
+      <translation>Malli on koulutettu ja tallennettu.</translation>
+    </message>
+    <message>
+      <source>Saved %@. Nothing was installed for ScorvaneLive.</source>
+      <translation>%@ tallennettiin. ScorvaneLiveen ei asennettu mitään.</translation>
+    </message>
+    <message>
       <source>Preparing train/validation split</source>
       <translation>Valmistellaan opetus- ja validointijakoa</translation>
     </message>

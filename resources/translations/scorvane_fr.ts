@@ -308,6 +308,14 @@
       <translation>Enregistrement et installation du modèle Core ML</translation>
     </message>
     <message>
+      <source>Model trained and saved.</source>
+      <translation>Modèle entraîné et enregistré.</translation>
+    </message>
+    <message>
+      <source>Saved %@. Nothing was installed for ScorvaneLive.</source>
+      <translation>%@ enregistré. Rien n’a été installé pour ScorvaneLive.</translation>
+    </message>
+    <message>
       <source>Preparing train/validation split</source>
       <translation>Préparation de la répartition entraînement/validation</translation>
     </message>

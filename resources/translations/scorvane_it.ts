@@ -308,6 +308,14 @@
       <translation>Salvataggio e installazione del modello Core ML</translation>
     </message>
     <message>
+      <source>Model trained and saved.</source>
+      <translation>Modello addestrato e salvato.</translation>
+    </message>
+    <message>
+      <source>Saved %@. Nothing was installed for ScorvaneLive.</source>
+      <translation>Salvato %@. Non è stato installato nulla per ScorvaneLive.</translation>
+    </message>
+    <message>
       <source>Preparing train/validation split</source>
       <translation>Preparazione della suddivisione addestramento/convalida</translation>
     </message>

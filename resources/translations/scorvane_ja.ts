@@ -308,6 +308,14 @@
       <translation>Core ML モデルを保存してインストール中</translation>
     </message>
     <message>
+      <source>Model trained and saved.</source>
+      <translation>モデルをトレーニングして保存しました。</translation>
+    </message>
+    <message>
+      <source>Saved %@. Nothing was installed for ScorvaneLive.</source>
+      <translation>%@ を保存しました。ScorvaneLive には何もインストールされていません。</translation>
+    </message>
+    <message>
       <source>Preparing train/validation split</source>
       <translation>トレーニング/検証の分割を準備中</translation>
     </message>

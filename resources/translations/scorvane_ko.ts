@@ -308,6 +308,14 @@
       <translation>Core ML 모델 저장 및 설치 중</translation>
     </message>
     <message>
+      <source>Model trained and saved.</source>
+      <translation>모델을 학습하고 저장했습니다.</translation>
+    </message>
+    <message>
+      <source>Saved %@. Nothing was installed for ScorvaneLive.</source>
+      <translation>%@을(를) 저장했습니다. ScorvaneLive에는 아무것도 설치되지 않았습니다.</translation>
+    </message>
+    <message>
       <source>Preparing train/validation split</source>
       <translation>학습/검증 분할 준비 중</translation>
     </message>

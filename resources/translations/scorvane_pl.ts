@@ -308,6 +308,14 @@
       <translation>Zapisywanie i instalowanie modelu Core ML</translation>
     </message>
     <message>
+      <source>Model trained and saved.</source>
+      <translation>Model został wytrenowany i zapisany.</translation>
+    </message>
+    <message>
+      <source>Saved %@. Nothing was installed for ScorvaneLive.</source>
+      <translation>Zapisano %@. Dla ScorvaneLive niczego nie zainstalowano.</translation>
+    </message>
+    <message>
       <source>Preparing train/validation split</source>
       <translation>Przygotowywanie podziału na trening/walidację</translation>
     </message>

@@ -308,6 +308,14 @@
       <translation>Salvando e instalando o modelo Core ML</translation>
     </message>
     <message>
+      <source>Model trained and saved.</source>
+      <translation>Modelo treinado e salvo.</translation>
+    </message>
+    <message>
+      <source>Saved %@. Nothing was installed for ScorvaneLive.</source>
+      <translation>%@ foi salvo. Nada foi instalado para o ScorvaneLive.</translation>
+    </message>
+    <message>
       <source>Preparing train/validation split</source>
       <translation>Preparando a divisão de treinamento/validação</translation>
     </message>

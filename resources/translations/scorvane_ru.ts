@@ -308,6 +308,14 @@
       <translation>Сохранение и установка модели Core ML</translation>
     </message>
     <message>
+      <source>Model trained and saved.</source>
+      <translation>Модель обучена и сохранена.</translation>
+    </message>
+    <message>
+      <source>Saved %@. Nothing was installed for ScorvaneLive.</source>
+      <translation>Сохранено: %@. Для ScorvaneLive ничего не установлено.</translation>
+    </message>
+    <message>
       <source>Preparing train/validation split</source>
       <translation>Подготовка разделения на обучающую и проверочную части</translation>
     </message>

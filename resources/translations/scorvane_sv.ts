@@ -308,6 +308,14 @@
       <translation>Sparar och installerar Core ML-modellen</translation>
     </message>
     <message>
+      <source>Model trained and saved.</source>
+      <translation>Modellen har tränats och sparats.</translation>
+    </message>
+    <message>
+      <source>Saved %@. Nothing was installed for ScorvaneLive.</source>
+      <translation>%@ har sparats. Inget installerades för ScorvaneLive.</translation>
+    </message>
+    <message>
       <source>Preparing train/validation split</source>
       <translation>Förbereder uppdelning i träning/validering</translation>
     </message>

@@ -308,6 +308,14 @@
       <translation>正在保存并安装 Core ML 模型</translation>
     </message>
     <message>
+      <source>Model trained and saved.</source>
+      <translation>模型已训练并保存。</translation>
+    </message>
+    <message>
+      <source>Saved %@. Nothing was installed for ScorvaneLive.</source>
+      <translation>已保存 %@。未为 ScorvaneLive 安装任何内容。</translation>
+    </message>
+    <message>
       <source>Preparing train/validation split</source>
       <translation>正在准备训练/验证划分</translation>
     </message>

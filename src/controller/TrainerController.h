@@ -133,6 +133,8 @@ Q_SIGNALS:
     void languageChanged();
     // The application shell plays the sound.
     void soundRequested(scorvane::SoundRequest sound);
+    // A message was appended to the training log, as its producer wrote it (escape codes included).
+    void consoleAppended(const QString& text);
 
 private:
     void notify();

@@ -210,6 +210,7 @@ QString TrainerController::remainingTimeText() const
 void TrainerController::appendConsole(const QString& text)
 {
     console_->append(text);
+    Q_EMIT consoleAppended(text);
 }
 
 } // namespace scorvane

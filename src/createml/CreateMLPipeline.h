@@ -4,6 +4,7 @@
 #include "createml/CreateMLRun.h"
 #include "createml/CreateMLWorkingFolder.h"
 #include "createml/FirstResult.h"
+#include "createml/ModelCopy.h"
 #include "createml/ProgressWatcher.h"
 #include "createml/RunReporter.h"
 #include "createml/TrainingFramework.h"
@@ -53,8 +54,8 @@ inline QString errorDescription(const std::exception& error)
 }
 
 // The body of a Create ML run, on the run's worker thread: prepare the data, train while the
-// progress watcher maps the job's fraction onto the bar, write and install the model, and end
-// the run installed, failed or cancelled.
+// progress watcher maps the job's fraction onto the bar, write and install the model (or only
+// save it, when the inputs say so), and end the run succeeded, failed or cancelled.
 template <class Model>
 void runCreateMLPipeline(RunReporter& reporter, const CreateMLRunInputs& inputs,
                          const CreateMLPipelineRecipe<Model>& recipe)
@@ -98,6 +99,14 @@ void runCreateMLPipeline(RunReporter& reporter, const CreateMLRunInputs& inputs,
 
         reporter.reportStage(localized("Saving and installing the Core ML model"), 0.96, false);
         const QString written = recipe.write(*model, dataset.info, workingFolder);
+        if (inputs.modelCopyPath)
+            saveModelCopy(written, *inputs.modelCopyPath);
+        if (!inputs.installForCompanion) {
+            reporter.endSucceeded(std::nullopt, localized("Model trained and saved."),
+                                  localizedFormat("Saved %@. Nothing was installed for ScorvaneLive.",
+                                                  {inputs.modelCopyPath.value_or(written)}));
+            return;
+        }
         const QString installed =
             installModelExclusively(written, recipe.exportName, recipe.libraryLabel, [&](const InstalledModel& result) {
                 reporter.rememberExportName(result.lastExportName);

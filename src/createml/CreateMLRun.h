@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace scorvane {
 
@@ -19,6 +20,10 @@ struct CreateMLRunInputs {
     QString allTargetsLabel;
     qint64 iterations = 0; // already clamped to the pipeline's range
     std::shared_ptr<CreateMLJobHandle> handle;
+    // Where a copy of the written model is saved; absent: no copy.
+    std::optional<QString> modelCopyPath;
+    // False: the model is only written (and copied), and nothing of the companion app is touched.
+    bool installForCompanion = true;
 };
 
 // The body of a Create ML run, executed on the run's worker thread. It reports everything

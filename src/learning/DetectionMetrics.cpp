@@ -117,6 +117,48 @@ DetectorMetrics measureDetections(const std::vector<std::vector<PixelBox>>& trut
     return metrics;
 }
 
+DetectionMatches matchDetections(const std::vector<std::vector<PixelBox>>& truth,
+                                 const std::vector<std::vector<ScoredBox>>& detections, double confidenceThreshold,
+                                 double iouThreshold)
+{
+    DetectionMatches matches;
+    for (std::size_t p = 0; p < truth.size(); ++p) {
+        matches.trueBoxes += static_cast<std::int64_t>(truth[p].size());
+        std::vector<bool> matched(truth[p].size(), false);
+        for (const auto& detection : detections[p]) {
+            if (detection.score < confidenceThreshold)
+                break;
+            std::ptrdiff_t bestIndex = -1;
+            double bestOverlap = iouThreshold;
+            for (std::size_t t = 0; t < truth[p].size(); ++t) {
+                const double overlap = intersectionOverUnion(detection.box, truth[p][t]);
+                if (!matched[t] && overlap >= bestOverlap) {
+                    bestOverlap = overlap;
+                    bestIndex = static_cast<std::ptrdiff_t>(t);
+                }
+            }
+            if (bestIndex >= 0) {
+                matched[static_cast<std::size_t>(bestIndex)] = true;
+                ++matches.truePositives;
+            } else {
+                ++matches.falsePositives;
+            }
+        }
+    }
+    return matches;
+}
+
+double DetectionMatches::recall() const
+{
+    return trueBoxes > 0 ? static_cast<double>(truePositives) / static_cast<double>(trueBoxes) : std::nan("");
+}
+
+double DetectionMatches::precision() const
+{
+    const std::int64_t detected = truePositives + falsePositives;
+    return detected > 0 ? static_cast<double>(truePositives) / static_cast<double>(detected) : std::nan("");
+}
+
 QString DetectorMetrics::description() const
 {
     auto value = [](double ap) { return std::isfinite(ap) ? QString::number(ap, 'f', 3) : QStringLiteral("n/a"); };

@@ -42,6 +42,25 @@ struct DetectorMetrics {
     [[nodiscard]] QString description() const;
 };
 
+// Detections at or above a confidence threshold matched one to one to true boxes: each
+// detection, in falling score order, takes the unmatched true box of its picture it overlaps
+// most, by at least the IoU threshold.
+struct DetectionMatches {
+    std::int64_t truePositives = 0;
+    std::int64_t falsePositives = 0;
+    std::int64_t trueBoxes = 0;
+
+    // Found share of the true boxes; NaN without true boxes.
+    [[nodiscard]] double recall() const;
+    // Correct share of the detections; NaN without detections.
+    [[nodiscard]] double precision() const;
+};
+
+// detections: per picture, sorted by falling score (as suppressNonMaxima returns them).
+DetectionMatches matchDetections(const std::vector<std::vector<PixelBox>>& truth,
+                                 const std::vector<std::vector<ScoredBox>>& detections, double confidenceThreshold,
+                                 double iouThreshold = 0.5);
+
 DetectorMetrics measureDetections(const std::vector<std::vector<PixelBox>>& truth,
                                   const std::vector<std::vector<ScoredBox>>& detections);
 

@@ -217,3 +217,26 @@ TEST(NonMaximumSuppression, KeepsTheBestOfOverlappingBoxesAboveTheThreshold)
 }
 
 } // namespace
+
+TEST(DetectionMatches, CountsEachTrueBoxOnceAtTheThreshold)
+{
+    const PixelBox hole{50, 50, 10, 10};
+    const PixelBox other{150, 50, 10, 10};
+    // Two detections on one hole (the second is a false positive), one on nothing, one below
+    // the threshold on the second hole.
+    const std::vector<std::vector<PixelBox>> truth{{hole, other}};
+    const std::vector<std::vector<ScoredBox>> detections{
+        {{hole, 0.9}, {{51, 50, 10, 10}, 0.8}, {{300, 300, 10, 10}, 0.7}, {other, 0.3}}};
+
+    const DetectionMatches matches = matchDetections(truth, detections, 0.5);
+    EXPECT_EQ(matches.truePositives, 1);
+    EXPECT_EQ(matches.falsePositives, 2);
+    EXPECT_EQ(matches.trueBoxes, 2);
+    EXPECT_DOUBLE_EQ(matches.recall(), 0.5);
+    EXPECT_DOUBLE_EQ(matches.precision(), 1.0 / 3.0);
+
+    const DetectionMatches all = matchDetections(truth, detections, 0.2);
+    EXPECT_EQ(all.truePositives, 2);
+    EXPECT_DOUBLE_EQ(all.recall(), 1.0);
+    EXPECT_TRUE(std::isnan(matchDetections({{}}, {{}}, 0.5).precision()));
+}

@@ -1,0 +1,146 @@
+#include "learning/FeatureLayout.h"
+#include "learning/ImageClassifier.h"
+#include "learning/ObjectDetector.h"
+#include "learning/TrainingError.h"
+#include "learning/coreml/ClassifierModelReader.h"
+#include "learning/coreml/DetectorModelReader.h"
+
+#include <QImage>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <random>
+
+using namespace scorvane::learning;
+
+namespace {
+
+std::vector<float> randomValues(std::size_t count, std::mt19937& random)
+{
+    std::normal_distribution<float> value(0.0f, 0.3f);
+    std::vector<float> values(count);
+    for (float& v : values)
+        v = value(random);
+    return values;
+}
+
+ObjectDetector::Convolution convolution(int inputs, int outputs, int kernel, int stride, int padding,
+                                        std::mt19937& random)
+{
+    ObjectDetector::Convolution layer;
+    layer.inputs = inputs;
+    layer.outputs = outputs;
+    layer.kernel = kernel;
+    layer.stride = stride;
+    layer.dilation = kernel == 3 ? 2 : 1;
+    layer.padding = padding;
+    layer.weights = randomValues(static_cast<std::size_t>(outputs * inputs * kernel * kernel), random);
+    layer.bias = randomValues(static_cast<std::size_t>(outputs), random);
+    return layer;
+}
+
+ObjectDetector smallDetector()
+{
+    std::mt19937 random(7);
+    ObjectDetector::Network network;
+    network.layers.push_back(convolution(3, 6, 3, 4, 2, random));
+    network.layers.push_back(convolution(6, 5, 1, 1, 0, random));
+    const DetectorMetrics none{0, 0, std::nan(""), std::nan("")};
+    return ObjectDetector(QStringLiteral("bullet_hole"), std::move(network), ObjectDetector::Thresholds{0.45, 0.15},
+                          none, none);
+}
+
+ImageClassifier smallClassifier()
+{
+    std::mt19937 random(3);
+    constexpr std::size_t hidden = 4;
+    ImageClassifier::Head head;
+    head.hiddenWeights = randomValues(hidden * features::count, random);
+    head.hiddenBias = randomValues(hidden, random);
+    head.weights = randomValues(2 * hidden, random);
+    head.bias = randomValues(2, random);
+    const ClassifierMetrics none{std::nan(""), 0};
+    return ImageClassifier({QStringLiteral("background"), QStringLiteral("bullet_hole")}, std::move(head), none, none);
+}
+
+QImage noisePicture(int width, int height)
+{
+    std::mt19937 random(11);
+    std::uniform_int_distribution<int> level(0, 255);
+    QImage picture(width, height, QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            picture.setPixel(x, y, qRgb(level(random), level(random), level(random)));
+    return picture;
+}
+
+class ModelReader : public ::testing::Test {
+protected:
+    QTemporaryDir folder;
+    QString detectorPath = folder.filePath(QStringLiteral("detector.mlmodel"));
+    QString classifierPath = folder.filePath(QStringLiteral("classifier.mlmodel"));
+
+    void SetUp() override
+    {
+        smallDetector().write(detectorPath, ModelMetadata{});
+        smallClassifier().write(classifierPath, ModelMetadata{});
+    }
+};
+
+TEST_F(ModelReader, DetectorReadBackDetectsWhatTheWrittenOneDetects)
+{
+    const ObjectDetector written = smallDetector();
+    const ObjectDetector read = coreml::readDetectorModel(detectorPath);
+    EXPECT_EQ(read.classLabel(), written.classLabel());
+    EXPECT_EQ(read.thresholds().iou, written.thresholds().iou);
+    EXPECT_EQ(read.thresholds().confidence, written.thresholds().confidence);
+    ASSERT_EQ(read.network().layers.size(), written.network().layers.size());
+    for (std::size_t i = 0; i < read.network().layers.size(); ++i) {
+        const auto& a = read.network().layers[i];
+        const auto& b = written.network().layers[i];
+        EXPECT_EQ(std::tie(a.inputs, a.outputs, a.kernel, a.stride, a.dilation, a.padding),
+                  std::tie(b.inputs, b.outputs, b.kernel, b.stride, b.dilation, b.padding));
+        EXPECT_EQ(a.weights, b.weights);
+        EXPECT_EQ(a.bias, b.bias);
+    }
+    const QImage picture = noisePicture(300, 200);
+    const auto expected = written.detect(picture, 0.02);
+    const auto actual = read.detect(picture, 0.02);
+    ASSERT_EQ(actual.size(), expected.size());
+    for (std::size_t i = 0; i < actual.size(); ++i) {
+        EXPECT_EQ(actual[i].box, expected[i].box);
+        EXPECT_EQ(actual[i].score, expected[i].score);
+    }
+}
+
+TEST_F(ModelReader, ClassifierReadBackPredictsWhatTheWrittenOnePredicts)
+{
+    const ImageClassifier read = coreml::readClassifierModel(classifierPath);
+    EXPECT_EQ(read.classLabels(), smallClassifier().classLabels());
+    const QImage picture = noisePicture(320, 320);
+    EXPECT_EQ(read.predict(picture), smallClassifier().predict(picture));
+}
+
+TEST_F(ModelReader, RefusesTheOtherKindAndUnreadableFiles)
+{
+    const auto kindOf = [](const std::function<void()>& read) {
+        try {
+            read();
+        } catch (const TrainingError& error) {
+            return std::pair{error.kind(), QString::fromUtf8(error.what())};
+        }
+        return std::pair{TrainingError::Kind::internal, QStringLiteral("read without an error")};
+    };
+    const auto [detectorKind, detectorText] = kindOf([&] { (void)coreml::readDetectorModel(classifierPath); });
+    EXPECT_EQ(detectorKind, TrainingError::Kind::invalidModel);
+    EXPECT_TRUE(detectorText.contains(QStringLiteral("it is a shot confirmer"))) << detectorText.toStdString();
+    const auto [classifierKind, classifierText] = kindOf([&] { (void)coreml::readClassifierModel(detectorPath); });
+    EXPECT_EQ(classifierKind, TrainingError::Kind::invalidModel);
+    EXPECT_TRUE(classifierText.contains(QStringLiteral("it is a hole detector"))) << classifierText.toStdString();
+    const QString missing = folder.filePath(QStringLiteral("missing.mlmodel"));
+    EXPECT_EQ(kindOf([&] { (void)coreml::readDetectorModel(missing); }).first, TrainingError::Kind::fileSystem);
+}
+
+} // namespace
