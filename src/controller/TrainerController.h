@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controller/RemainingTimeEstimate.h"
 #include "controller/TrainerTypes.h"
 #include "controller/TrainingPipelines.h"
 #include "createml/RunReporter.h"
@@ -21,6 +22,7 @@ class QTimer;
 namespace scorvane {
 
 class CreateMLJobHandle;
+struct CommandMessage;
 class DesktopActions;
 class Localization;
 class MainThreadHop;
@@ -136,6 +138,8 @@ Q_SIGNALS:
 
 private:
     void notify();
+    // Shows why a command did nothing, with the alert sound.
+    void refuseCommand(const CommandMessage& message);
     void startCreateMLRun(const CreateMLPipeline& pipeline, const QString& details, qint64 iterations,
                           qint64 minimumIterations, qint64 maximumIterations);
     void joinWorker();
@@ -165,6 +169,7 @@ private:
     QString trainingStage_;
     double elapsedTrainingTime_ = 0;
     std::optional<double> estimatedRemainingTime_;
+    RemainingTimeEstimate remainingTime_;
     bool progressIsEstimated_ = true;
     std::optional<QDateTime> overallTrainingStartedAt_;
     std::shared_ptr<CreateMLJobHandle> activeJob_;

@@ -19,8 +19,16 @@ using testing::writeModel;
 // Records what the commands ask of the desktop.
 class RecordingDesktop : public DesktopActions {
 public:
-    void openFolder(const QString& path) override { opened.append(path); }
-    void revealFile(const QString& path) override { revealed.append(path); }
+    bool openFolder(const QString& path) override
+    {
+        opened.append(path);
+        return opens;
+    }
+    bool revealFile(const QString& path) override
+    {
+        revealed.append(path);
+        return opens;
+    }
     std::optional<QString> chooseFolder(const QString&, const QString&) override { return std::nullopt; }
     std::optional<QString> chooseSaveFile(const QString&, const QString&, const QString&) override
     {
@@ -31,6 +39,7 @@ public:
 
     QStringList opened;
     QStringList revealed;
+    bool opens = true;
 };
 
 TEST(ExportedModelCandidates, PreferTheLastExportThenConfirmerThenDetector)
@@ -122,11 +131,17 @@ TEST(OpenInstalledModelFolder, CreatesTheModelFolderAndOpensIt)
     scorvane::testing::TemporaryHome home;
     RecordingDesktop desktop;
 
-    openInstalledModelFolder(desktop);
+    EXPECT_FALSE(openInstalledModelFolder(desktop));
 
     const QString folder = InstallLocations::standard().modelFolder;
     EXPECT_TRUE(QFileInfo(folder).isDir());
     EXPECT_EQ(desktop.opened, QStringList{folder});
+
+    // Without a file viewer the user is told where the folder is.
+    desktop.opens = false;
+    const std::optional<CommandMessage> message = openInstalledModelFolder(desktop);
+    ASSERT_TRUE(message);
+    EXPECT_TRUE(message->details.endsWith(folder));
 }
 
 } // namespace

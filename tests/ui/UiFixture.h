@@ -18,8 +18,16 @@ namespace scorvane::testing {
 // A desktop that records what it was asked and chooses nothing.
 class RecordingDesktop : public DesktopActions {
 public:
-    void openFolder(const QString& path) override { openedFolders.append(path); }
-    void revealFile(const QString& path) override { revealedFiles.append(path); }
+    bool openFolder(const QString& path) override
+    {
+        openedFolders.append(path);
+        return true;
+    }
+    bool revealFile(const QString& path) override
+    {
+        revealedFiles.append(path);
+        return true;
+    }
     std::optional<QString> chooseFolder(const QString&, const QString&) override { return std::nullopt; }
     std::optional<QString> chooseSaveFile(const QString&, const QString&, const QString&) override
     {
