@@ -1,4 +1,5 @@
 #include "app/ScorvaneAITrainerApp.h"
+#include "ui/ButtonPaddingStyle.h"
 
 #include <QApplication>
 
@@ -7,6 +8,7 @@ int main(int argc, char** argv)
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("scorvane-ai-trainer"));
     QApplication::setOrganizationName(QStringLiteral("Scorvane"));
+    scorvane::ButtonPaddingStyle::install();
     scorvane::ScorvaneAITrainerApp trainer(application);
     return trainer.run();
 }

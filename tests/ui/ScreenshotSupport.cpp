@@ -1,6 +1,7 @@
 #include "ScreenshotSupport.h"
 
 #include "support/EventLoopWait.h"
+#include "ui/ButtonPaddingStyle.h"
 #include "ui/ContentView.h"
 #include "ui/MainWindow.h"
 
@@ -22,7 +23,7 @@ void preferOffscreenPlatform()
 
 void useLightAppearance()
 {
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    ButtonPaddingStyle::install(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication::setPalette(QApplication::style()->standardPalette());
 }
 
