@@ -1,6 +1,7 @@
 #include "controller/TrainerController.h"
 
 #include "controller/AllHolesDatasetPath.h"
+#include "controller/DemoDatasetCreation.h"
 #include "controller/MainThreadHop.h"
 #include "createml/CreateMLJobHandle.h"
 #include "dataset/DatasetScan.h"
