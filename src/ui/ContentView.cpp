@@ -28,6 +28,9 @@
 namespace scorvane {
 namespace {
 
+// Wide enough for the header's one-row arrangement and for help texts of two or three lines.
+constexpr int preferredWidth = 900;
+
 // A stored number of any numeric kind; anything else (text, a list) reads as absent.
 std::optional<double> storedNumber(const SettingsStore& settings, const QString& key)
 {
@@ -130,7 +133,8 @@ QSize ContentView::sizeHint() const
 {
     const QWidget* column = scroll_->widget();
     const int scrollBar = scroll_->verticalScrollBar()->sizeHint().width();
-    const int width = std::max({minimumWidth(), header_->sizeHint().width(), column->sizeHint().width() + scrollBar});
+    const int width =
+        std::max({preferredWidth, minimumWidth(), header_->sizeHint().width(), column->sizeHint().width() + scrollBar});
     const int columnHeight =
         column->hasHeightForWidth() ? column->heightForWidth(width - scrollBar) : column->sizeHint().height();
     const int log = qCeil(std::max(logHeight_, log_height::defaultHeight));

@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
 
@@ -154,6 +155,18 @@ TEST_F(ContentViewTest, ResizingTheLogWhileFollowingKeepsTheNewestLineInView)
         QCoreApplication::processEvents();
         EXPECT_EQ(bar->value(), bar->maximum()) << "after resize " << step;
     }
+}
+
+TEST_F(ContentViewTest, PreferredSizeShowsTheWholeColumnAboveTheLog)
+{
+    makeView();
+    view_->resize(view_->sizeHint());
+    QCoreApplication::processEvents();
+    auto* sections = view_->findChild<QScrollArea*>(QStringLiteral("sections"));
+    EXPECT_EQ(sections->verticalScrollBar()->maximum(), 0) << "no scrolling needed for the sections";
+    EXPECT_GE(view_->logPanel()->height(), 170);
+    const QWidget* status = view_->findChild<QGroupBox*>(QStringLiteral("statusBox"));
+    EXPECT_LE(status->mapTo(sections->viewport(), QPoint(0, status->height())).y(), sections->viewport()->height());
 }
 
 TEST_F(ContentViewTest, StatusBlockHidesEmptyDetails)
