@@ -15,6 +15,15 @@
 
 namespace scorvane::testing {
 
+std::optional<QDir> outputFolderArgument(int argc, char** argv)
+{
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s <output folder>\n", argc > 0 ? argv[0] : "screenshots");
+        return std::nullopt;
+    }
+    return QDir(QString::fromLocal8Bit(argv[1]));
+}
+
 void preferOffscreenPlatform()
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
