@@ -77,7 +77,7 @@
     </message>
     <message>
       <source>Creating the demo dataset…</source>
-      <translation>Demo-Datensatz wird erstellt …</translation>
+      <translation>Demo-Datensatz wird erstellt…</translation>
     </message>
     <message>
       <source>Writing pictures of five targets over three shooting days into %@.</source>
@@ -565,7 +565,7 @@
     </message>
     <message>
       <source>Create Demo Dataset…</source>
-      <translation>Demo-Datensatz erstellen …</translation>
+      <translation>Demo-Datensatz erstellen…</translation>
     </message>
     <message>
       <source>Created in ScorvaneLive with Training Model &gt; All visible holes. Recommended: this is the best training data for a hole detector. %@ images found, %@ with holes.</source>
