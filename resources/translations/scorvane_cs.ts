@@ -64,6 +64,34 @@
       <translation>Ověřovač výstřelů: vzorky se snímkem před výstřelem: %@ (s novým průstřelem: %@).</translation>
     </message>
     <message>
+      <source>Choose a Folder for the Demo Dataset</source>
+      <translation>Vyberte složku pro ukázkovou datovou sadu</translation>
+    </message>
+    <message>
+      <source>The demo dataset was not created.</source>
+      <translation>Ukázková datová sada nebyla vytvořena.</translation>
+    </message>
+    <message>
+      <source>%@ already holds other files. Choose an empty folder, so that nothing of yours is overwritten.</source>
+      <translation>%@ již obsahuje jiné soubory. Vyberte prázdnou složku, aby nebylo nic vašeho přepsáno.</translation>
+    </message>
+    <message>
+      <source>Creating the demo dataset…</source>
+      <translation>Vytváření ukázkové datové sady…</translation>
+    </message>
+    <message>
+      <source>Writing pictures of five targets over three shooting days into %@.</source>
+      <translation>Zapisování snímků pěti terčů ze tří střeleckých dnů do %@.</translation>
+    </message>
+    <message>
+      <source>The demo dataset could not be created.</source>
+      <translation>Ukázkovou datovou sadu nelze vytvořit.</translation>
+    </message>
+    <message>
+      <source>Demo dataset created.</source>
+      <translation>Ukázková datová sada byla vytvořena.</translation>
+    </message>
+    <message>
       <source>ZIP archives</source>
       <translation>Archivy ZIP</translation>
     </message>
@@ -396,6 +424,14 @@
       <translation>Model se nepodařilo přesunout do %@: %@</translation>
     </message>
     <message>
+      <source>The folder could not be opened.</source>
+      <translation>Složku nelze otevřít.</translation>
+    </message>
+    <message>
+      <source>No file manager answered. Open it by hand: %@</source>
+      <translation>Žádný správce souborů neodpověděl. Otevřete ji ručně: %@</translation>
+    </message>
+    <message>
       <source>The folder %@ does not exist.</source>
       <translation>Složka %@ neexistuje.</translation>
     </message>
@@ -528,6 +564,18 @@
       <translation>Otevřít složku datové sady</translation>
     </message>
     <message>
+      <source>No training pictures found. To try the trainer without ScorvaneLive, use %@ &gt; %@ to generate a demo dataset.</source>
+      <translation>Nebyly nalezeny žádné tréninkové snímky. Chcete-li trenér vyzkoušet bez ScorvaneLive, vytvořte ukázkovou datovou sadu pomocí %@ &gt; %@.</translation>
+    </message>
+    <message>
+      <source>File</source>
+      <translation>Soubor</translation>
+    </message>
+    <message>
+      <source>Create Demo Dataset…</source>
+      <translation>Vytvořit ukázkovou datovou sadu…</translation>
+    </message>
+    <message>
       <source>Created in ScorvaneLive with Training Model &gt; All visible holes. Recommended: this is the best training data for a hole detector. %@ images found, %@ with holes.</source>
       <translation>Vytvořeno ve ScorvaneLive pomocí Trénovací model &gt; Všechny viditelné průstřely. Doporučeno: jde o nejlepší trénovací data pro detektor průstřelů. Nalezené snímky: %@, s průstřely: %@.</translation>
     </message>
@@ -586,10 +634,6 @@
     <message>
       <source>Interface language. Window text changes at once; macOS menus change after you restart the trainer.</source>
       <translation>Jazyk rozhraní. Text okna se změní hned; nabídky macOS se změní po restartu trenéru.</translation>
-    </message>
-    <message>
-      <source>File</source>
-      <translation>Soubor</translation>
     </message>
     <message>
       <source>Open Another AI Trainer</source>

@@ -64,6 +64,34 @@
       <translation>Schussbestätiger: %@ Beispiele haben ein Bild vor dem Schuss (%@ mit neuem Loch).</translation>
     </message>
     <message>
+      <source>Choose a Folder for the Demo Dataset</source>
+      <translation>Ordner für den Demo-Datensatz wählen</translation>
+    </message>
+    <message>
+      <source>The demo dataset was not created.</source>
+      <translation>Der Demo-Datensatz wurde nicht erstellt.</translation>
+    </message>
+    <message>
+      <source>%@ already holds other files. Choose an empty folder, so that nothing of yours is overwritten.</source>
+      <translation>%@ enthält bereits andere Dateien. Wähle einen leeren Ordner, damit nichts von dir überschrieben wird.</translation>
+    </message>
+    <message>
+      <source>Creating the demo dataset…</source>
+      <translation>Demo-Datensatz wird erstellt…</translation>
+    </message>
+    <message>
+      <source>Writing pictures of five targets over three shooting days into %@.</source>
+      <translation>Bilder von fünf Zielscheiben an drei Schießtagen werden nach %@ geschrieben.</translation>
+    </message>
+    <message>
+      <source>The demo dataset could not be created.</source>
+      <translation>Der Demo-Datensatz konnte nicht erstellt werden.</translation>
+    </message>
+    <message>
+      <source>Demo dataset created.</source>
+      <translation>Demo-Datensatz erstellt.</translation>
+    </message>
+    <message>
       <source>ZIP archives</source>
       <translation>ZIP-Archive</translation>
     </message>
@@ -396,6 +424,14 @@
       <translation>Das Modell konnte nicht nach %@ verschoben werden: %@</translation>
     </message>
     <message>
+      <source>The folder could not be opened.</source>
+      <translation>Der Ordner konnte nicht geöffnet werden.</translation>
+    </message>
+    <message>
+      <source>No file manager answered. Open it by hand: %@</source>
+      <translation>Kein Dateimanager hat geantwortet. Öffne ihn selbst: %@</translation>
+    </message>
+    <message>
       <source>The folder %@ does not exist.</source>
       <translation>Der Ordner %@ existiert nicht.</translation>
     </message>
@@ -528,6 +564,18 @@
       <translation>Datensatzordner öffnen</translation>
     </message>
     <message>
+      <source>No training pictures found. To try the trainer without ScorvaneLive, use %@ &gt; %@ to generate a demo dataset.</source>
+      <translation>Keine Trainingsbilder gefunden. Um den Trainer ohne ScorvaneLive auszuprobieren, erzeuge mit %@ &gt; %@ einen Demo-Datensatz.</translation>
+    </message>
+    <message>
+      <source>File</source>
+      <translation>Datei</translation>
+    </message>
+    <message>
+      <source>Create Demo Dataset…</source>
+      <translation>Demo-Datensatz erstellen…</translation>
+    </message>
+    <message>
       <source>Created in ScorvaneLive with Training Model &gt; All visible holes. Recommended: this is the best training data for a hole detector. %@ images found, %@ with holes.</source>
       <translation>Erstellt in ScorvaneLive mit Trainingsmodell &gt; Alle sichtbaren Löcher. Empfohlen: Das sind die besten Trainingsdaten für einen Lochdetektor. %@ Bilder gefunden, %@ davon mit Löchern.</translation>
     </message>
@@ -586,10 +634,6 @@
     <message>
       <source>Interface language. Window text changes at once; macOS menus change after you restart the trainer.</source>
       <translation>Sprache der Oberfläche. Der Fenstertext wechselt sofort; die macOS-Menüs wechseln nach einem Neustart des Trainers.</translation>
-    </message>
-    <message>
-      <source>File</source>
-      <translation>Datei</translation>
     </message>
     <message>
       <source>Open Another AI Trainer</source>

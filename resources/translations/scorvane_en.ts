@@ -64,6 +64,34 @@
       <translation>Shot confirmer: %@ samples have a pre-shot image (%@ with a new hole).</translation>
     </message>
     <message>
+      <source>Choose a Folder for the Demo Dataset</source>
+      <translation>Choose a Folder for the Demo Dataset</translation>
+    </message>
+    <message>
+      <source>The demo dataset was not created.</source>
+      <translation>The demo dataset was not created.</translation>
+    </message>
+    <message>
+      <source>%@ already holds other files. Choose an empty folder, so that nothing of yours is overwritten.</source>
+      <translation>%@ already holds other files. Choose an empty folder, so that nothing of yours is overwritten.</translation>
+    </message>
+    <message>
+      <source>Creating the demo dataset…</source>
+      <translation>Creating the demo dataset…</translation>
+    </message>
+    <message>
+      <source>Writing pictures of five targets over three shooting days into %@.</source>
+      <translation>Writing pictures of five targets over three shooting days into %@.</translation>
+    </message>
+    <message>
+      <source>The demo dataset could not be created.</source>
+      <translation>The demo dataset could not be created.</translation>
+    </message>
+    <message>
+      <source>Demo dataset created.</source>
+      <translation>Demo dataset created.</translation>
+    </message>
+    <message>
       <source>ZIP archives</source>
       <translation>ZIP archives</translation>
     </message>
@@ -396,6 +424,14 @@
       <translation>The model could not be moved to %@: %@</translation>
     </message>
     <message>
+      <source>The folder could not be opened.</source>
+      <translation>The folder could not be opened.</translation>
+    </message>
+    <message>
+      <source>No file manager answered. Open it by hand: %@</source>
+      <translation>No file manager answered. Open it by hand: %@</translation>
+    </message>
+    <message>
       <source>The folder %@ does not exist.</source>
       <translation>The folder %@ does not exist.</translation>
     </message>
@@ -528,6 +564,18 @@
       <translation>Open Dataset Folder</translation>
     </message>
     <message>
+      <source>No training pictures found. To try the trainer without ScorvaneLive, use %@ &gt; %@ to generate a demo dataset.</source>
+      <translation>No training pictures found. To try the trainer without ScorvaneLive, use %@ &gt; %@ to generate a demo dataset.</translation>
+    </message>
+    <message>
+      <source>File</source>
+      <translation>File</translation>
+    </message>
+    <message>
+      <source>Create Demo Dataset…</source>
+      <translation>Create Demo Dataset…</translation>
+    </message>
+    <message>
       <source>Created in ScorvaneLive with Training Model &gt; All visible holes. Recommended: this is the best training data for a hole detector. %@ images found, %@ with holes.</source>
       <translation>Created in ScorvaneLive with Training Model &gt; All visible holes. Recommended: this is the best training data for a hole detector. %@ images found, %@ with holes.</translation>
     </message>
@@ -586,10 +634,6 @@
     <message>
       <source>Interface language. Window text changes at once; macOS menus change after you restart the trainer.</source>
       <translation>Interface language. Window text changes at once; macOS menus change after you restart the trainer.</translation>
-    </message>
-    <message>
-      <source>File</source>
-      <translation>File</translation>
     </message>
     <message>
       <source>Open Another AI Trainer</source>

@@ -64,6 +64,34 @@
       <translation>Confirmador de disparos: %@ muestras tienen una imagen previa al disparo (%@ con un agujero nuevo).</translation>
     </message>
     <message>
+      <source>Choose a Folder for the Demo Dataset</source>
+      <translation>Elegir una carpeta para el conjunto de datos de demostración</translation>
+    </message>
+    <message>
+      <source>The demo dataset was not created.</source>
+      <translation>No se creó el conjunto de datos de demostración.</translation>
+    </message>
+    <message>
+      <source>%@ already holds other files. Choose an empty folder, so that nothing of yours is overwritten.</source>
+      <translation>%@ ya contiene otros archivos. Elige una carpeta vacía para que no se sobrescriba nada tuyo.</translation>
+    </message>
+    <message>
+      <source>Creating the demo dataset…</source>
+      <translation>Creando el conjunto de datos de demostración…</translation>
+    </message>
+    <message>
+      <source>Writing pictures of five targets over three shooting days into %@.</source>
+      <translation>Escribiendo imágenes de cinco blancos en tres días de tiro en %@.</translation>
+    </message>
+    <message>
+      <source>The demo dataset could not be created.</source>
+      <translation>No se pudo crear el conjunto de datos de demostración.</translation>
+    </message>
+    <message>
+      <source>Demo dataset created.</source>
+      <translation>Conjunto de datos de demostración creado.</translation>
+    </message>
+    <message>
       <source>ZIP archives</source>
       <translation>Archivos ZIP</translation>
     </message>
@@ -396,6 +424,14 @@
       <translation>No se pudo mover el modelo a %@: %@</translation>
     </message>
     <message>
+      <source>The folder could not be opened.</source>
+      <translation>No se pudo abrir la carpeta.</translation>
+    </message>
+    <message>
+      <source>No file manager answered. Open it by hand: %@</source>
+      <translation>Ningún gestor de archivos respondió. Ábrela manualmente: %@</translation>
+    </message>
+    <message>
       <source>The folder %@ does not exist.</source>
       <translation>La carpeta %@ no existe.</translation>
     </message>
@@ -528,6 +564,18 @@
       <translation>Abrir carpeta del conjunto de datos</translation>
     </message>
     <message>
+      <source>No training pictures found. To try the trainer without ScorvaneLive, use %@ &gt; %@ to generate a demo dataset.</source>
+      <translation>No se encontraron imágenes de entrenamiento. Para probar el entrenador sin ScorvaneLive, usa %@ &gt; %@ para generar un conjunto de datos de demostración.</translation>
+    </message>
+    <message>
+      <source>File</source>
+      <translation>Archivo</translation>
+    </message>
+    <message>
+      <source>Create Demo Dataset…</source>
+      <translation>Crear conjunto de datos de demostración…</translation>
+    </message>
+    <message>
       <source>Created in ScorvaneLive with Training Model &gt; All visible holes. Recommended: this is the best training data for a hole detector. %@ images found, %@ with holes.</source>
       <translation>Creado en ScorvaneLive con Modelo de entrenamiento &gt; Todos los agujeros visibles. Recomendado: son los mejores datos de entrenamiento para un detector de agujeros. Se encontraron %@ imágenes, %@ con agujeros.</translation>
     </message>
@@ -586,10 +634,6 @@
     <message>
       <source>Interface language. Window text changes at once; macOS menus change after you restart the trainer.</source>
       <translation>Idioma de la interfaz. El texto de la ventana cambia al instante; los menús de macOS cambian al reiniciar el entrenador.</translation>
-    </message>
-    <message>
-      <source>File</source>
-      <translation>Archivo</translation>
     </message>
     <message>
       <source>Open Another AI Trainer</source>

@@ -64,6 +64,34 @@
       <translation>Laukausvahvistin: %@ esimerkillä on laukausta edeltävä kuva (%@ uudella reiällä).</translation>
     </message>
     <message>
+      <source>Choose a Folder for the Demo Dataset</source>
+      <translation>Valitse kansio esittelyaineistolle</translation>
+    </message>
+    <message>
+      <source>The demo dataset was not created.</source>
+      <translation>Esittelyaineistoa ei luotu.</translation>
+    </message>
+    <message>
+      <source>%@ already holds other files. Choose an empty folder, so that nothing of yours is overwritten.</source>
+      <translation>Kansiossa %@ on jo muita tiedostoja. Valitse tyhjä kansio, jotta mitään omaasi ei korvata.</translation>
+    </message>
+    <message>
+      <source>Creating the demo dataset…</source>
+      <translation>Luodaan esittelyaineistoa…</translation>
+    </message>
+    <message>
+      <source>Writing pictures of five targets over three shooting days into %@.</source>
+      <translation>Kirjoitetaan kansioon %@ kuvia viidestä taulusta kolmelta ampumapäivältä.</translation>
+    </message>
+    <message>
+      <source>The demo dataset could not be created.</source>
+      <translation>Esittelyaineistoa ei voitu luoda.</translation>
+    </message>
+    <message>
+      <source>Demo dataset created.</source>
+      <translation>Esittelyaineisto luotu.</translation>
+    </message>
+    <message>
       <source>ZIP archives</source>
       <translation>ZIP-arkistot</translation>
     </message>
@@ -396,6 +424,14 @@
       <translation>Mallia ei voitu siirtää kohteeseen %@: %@</translation>
     </message>
     <message>
+      <source>The folder could not be opened.</source>
+      <translation>Kansiota ei voitu avata.</translation>
+    </message>
+    <message>
+      <source>No file manager answered. Open it by hand: %@</source>
+      <translation>Mikään tiedostonhallinta ei vastannut. Avaa se itse: %@</translation>
+    </message>
+    <message>
       <source>The folder %@ does not exist.</source>
       <translation>Kansiota %@ ei ole olemassa.</translation>
     </message>
@@ -528,6 +564,18 @@
       <translation>Avaa aineistokansio</translation>
     </message>
     <message>
+      <source>No training pictures found. To try the trainer without ScorvaneLive, use %@ &gt; %@ to generate a demo dataset.</source>
+      <translation>Harjoituskuvia ei löytynyt. Jos haluat kokeilla kouluttajaa ilman ScorvaneLivea, luo esittelyaineisto valinnalla %@ &gt; %@.</translation>
+    </message>
+    <message>
+      <source>File</source>
+      <translation>Tiedosto</translation>
+    </message>
+    <message>
+      <source>Create Demo Dataset…</source>
+      <translation>Luo esittelyaineisto…</translation>
+    </message>
+    <message>
       <source>Created in ScorvaneLive with Training Model &gt; All visible holes. Recommended: this is the best training data for a hole detector. %@ images found, %@ with holes.</source>
       <translation>Luotu ScorvaneLivessä valinnalla Opetusmalli &gt; Kaikki näkyvät reiät. Suositeltu: tämä on paras opetusaineisto reikätunnistimelle. Löytyi %@ kuvaa, joista %@ reikien kanssa.</translation>
     </message>
@@ -586,10 +634,6 @@
     <message>
       <source>Interface language. Window text changes at once; macOS menus change after you restart the trainer.</source>
       <translation>Käyttöliittymän kieli. Ikkunan teksti vaihtuu heti; macOS:n valikot vaihtuvat, kun käynnistät valmentajan uudelleen.</translation>
-    </message>
-    <message>
-      <source>File</source>
-      <translation>Tiedosto</translation>
     </message>
     <message>
       <source>Open Another AI Trainer</source>

@@ -64,6 +64,34 @@
       <translation>Confirmateur de tir : %@ exemples ont une image avant le tir (%@ avec un nouvel impact).</translation>
     </message>
     <message>
+      <source>Choose a Folder for the Demo Dataset</source>
+      <translation>Choisir un dossier pour le jeu de données de démonstration</translation>
+    </message>
+    <message>
+      <source>The demo dataset was not created.</source>
+      <translation>Le jeu de données de démonstration n’a pas été créé.</translation>
+    </message>
+    <message>
+      <source>%@ already holds other files. Choose an empty folder, so that nothing of yours is overwritten.</source>
+      <translation>%@ contient déjà d’autres fichiers. Choisissez un dossier vide, afin qu’aucun de vos fichiers ne soit écrasé.</translation>
+    </message>
+    <message>
+      <source>Creating the demo dataset…</source>
+      <translation>Création du jeu de données de démonstration…</translation>
+    </message>
+    <message>
+      <source>Writing pictures of five targets over three shooting days into %@.</source>
+      <translation>Écriture d’images de cinq cibles sur trois jours de tir dans %@.</translation>
+    </message>
+    <message>
+      <source>The demo dataset could not be created.</source>
+      <translation>Le jeu de données de démonstration n’a pas pu être créé.</translation>
+    </message>
+    <message>
+      <source>Demo dataset created.</source>
+      <translation>Jeu de données de démonstration créé.</translation>
+    </message>
+    <message>
       <source>ZIP archives</source>
       <translation>Archives ZIP</translation>
     </message>
@@ -396,6 +424,14 @@
       <translation>Le modèle n’a pas pu être déplacé vers %@ : %@</translation>
     </message>
     <message>
+      <source>The folder could not be opened.</source>
+      <translation>Le dossier n’a pas pu être ouvert.</translation>
+    </message>
+    <message>
+      <source>No file manager answered. Open it by hand: %@</source>
+      <translation>Aucun gestionnaire de fichiers n’a répondu. Ouvrez-le vous-même : %@</translation>
+    </message>
+    <message>
       <source>The folder %@ does not exist.</source>
       <translation>Le dossier %@ n’existe pas.</translation>
     </message>
@@ -528,6 +564,18 @@
       <translation>Ouvrir le dossier du jeu de données</translation>
     </message>
     <message>
+      <source>No training pictures found. To try the trainer without ScorvaneLive, use %@ &gt; %@ to generate a demo dataset.</source>
+      <translation>Aucune image d’entraînement trouvée. Pour essayer l’entraîneur sans ScorvaneLive, utilisez %@ &gt; %@ afin de générer un jeu de données de démonstration.</translation>
+    </message>
+    <message>
+      <source>File</source>
+      <translation>Fichier</translation>
+    </message>
+    <message>
+      <source>Create Demo Dataset…</source>
+      <translation>Créer un jeu de données de démonstration…</translation>
+    </message>
+    <message>
       <source>Created in ScorvaneLive with Training Model &gt; All visible holes. Recommended: this is the best training data for a hole detector. %@ images found, %@ with holes.</source>
       <translation>Créé dans ScorvaneLive avec Modèle d’entraînement &gt; Tous les impacts visibles. Recommandé : ce sont les meilleures données d’entraînement pour un détecteur d’impacts. %@ images trouvées, dont %@ avec impacts.</translation>
     </message>
@@ -586,10 +634,6 @@
     <message>
       <source>Interface language. Window text changes at once; macOS menus change after you restart the trainer.</source>
       <translation>Langue de l’interface. Le texte de la fenêtre change immédiatement ; les menus de macOS changent après le redémarrage de l’entraîneur.</translation>
-    </message>
-    <message>
-      <source>File</source>
-      <translation>Fichier</translation>
     </message>
     <message>
       <source>Open Another AI Trainer</source>

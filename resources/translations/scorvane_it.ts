@@ -64,6 +64,34 @@
       <translation>Verificatore di colpi: %@ campioni hanno un’immagine prima del colpo (%@ con un nuovo foro).</translation>
     </message>
     <message>
+      <source>Choose a Folder for the Demo Dataset</source>
+      <translation>Scegli una cartella per il dataset dimostrativo</translation>
+    </message>
+    <message>
+      <source>The demo dataset was not created.</source>
+      <translation>Il dataset dimostrativo non è stato creato.</translation>
+    </message>
+    <message>
+      <source>%@ already holds other files. Choose an empty folder, so that nothing of yours is overwritten.</source>
+      <translation>%@ contiene già altri file. Scegli una cartella vuota, così che nulla di tuo venga sovrascritto.</translation>
+    </message>
+    <message>
+      <source>Creating the demo dataset…</source>
+      <translation>Creazione del dataset dimostrativo…</translation>
+    </message>
+    <message>
+      <source>Writing pictures of five targets over three shooting days into %@.</source>
+      <translation>Scrittura in %@ delle immagini di cinque bersagli in tre giornate di tiro.</translation>
+    </message>
+    <message>
+      <source>The demo dataset could not be created.</source>
+      <translation>Impossibile creare il dataset dimostrativo.</translation>
+    </message>
+    <message>
+      <source>Demo dataset created.</source>
+      <translation>Dataset dimostrativo creato.</translation>
+    </message>
+    <message>
       <source>ZIP archives</source>
       <translation>Archivi ZIP</translation>
     </message>
@@ -396,6 +424,14 @@
       <translation>Impossibile spostare il modello in %@: %@</translation>
     </message>
     <message>
+      <source>The folder could not be opened.</source>
+      <translation>Impossibile aprire la cartella.</translation>
+    </message>
+    <message>
+      <source>No file manager answered. Open it by hand: %@</source>
+      <translation>Nessun gestore di file ha risposto. Aprila a mano: %@</translation>
+    </message>
+    <message>
       <source>The folder %@ does not exist.</source>
       <translation>La cartella %@ non esiste.</translation>
     </message>
@@ -528,6 +564,18 @@
       <translation>Apri cartella del dataset</translation>
     </message>
     <message>
+      <source>No training pictures found. To try the trainer without ScorvaneLive, use %@ &gt; %@ to generate a demo dataset.</source>
+      <translation>Nessuna immagine di addestramento trovata. Per provare il trainer senza ScorvaneLive, usa %@ &gt; %@ per generare un dataset dimostrativo.</translation>
+    </message>
+    <message>
+      <source>File</source>
+      <translation>File</translation>
+    </message>
+    <message>
+      <source>Create Demo Dataset…</source>
+      <translation>Crea dataset dimostrativo…</translation>
+    </message>
+    <message>
       <source>Created in ScorvaneLive with Training Model &gt; All visible holes. Recommended: this is the best training data for a hole detector. %@ images found, %@ with holes.</source>
       <translation>Creato in ScorvaneLive con Modello di addestramento &gt; Tutti i fori visibili. Consigliato: sono i migliori dati di addestramento per un rilevatore di fori. Trovate %@ immagini, %@ con fori.</translation>
     </message>
@@ -586,10 +634,6 @@
     <message>
       <source>Interface language. Window text changes at once; macOS menus change after you restart the trainer.</source>
       <translation>Lingua dell’interfaccia. Il testo della finestra cambia subito; i menu di macOS cambiano dopo il riavvio del trainer.</translation>
-    </message>
-    <message>
-      <source>File</source>
-      <translation>File</translation>
     </message>
     <message>
       <source>Open Another AI Trainer</source>

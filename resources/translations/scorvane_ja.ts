@@ -64,6 +64,34 @@
       <translation>着弾確認モデル：%@ 件のサンプルに射撃前の画像があります（うち新しい弾痕あり %@ 件）。</translation>
     </message>
     <message>
+      <source>Choose a Folder for the Demo Dataset</source>
+      <translation>デモデータセットのフォルダを選択</translation>
+    </message>
+    <message>
+      <source>The demo dataset was not created.</source>
+      <translation>デモデータセットは作成されませんでした。</translation>
+    </message>
+    <message>
+      <source>%@ already holds other files. Choose an empty folder, so that nothing of yours is overwritten.</source>
+      <translation>%@ にはすでに他のファイルがあります。あなたのファイルが上書きされないよう、空のフォルダを選んでください。</translation>
+    </message>
+    <message>
+      <source>Creating the demo dataset…</source>
+      <translation>デモデータセットを作成しています…</translation>
+    </message>
+    <message>
+      <source>Writing pictures of five targets over three shooting days into %@.</source>
+      <translation>5種類の標的を3日間の射撃日に撮影した画像を %@ に書き込んでいます。</translation>
+    </message>
+    <message>
+      <source>The demo dataset could not be created.</source>
+      <translation>デモデータセットを作成できませんでした。</translation>
+    </message>
+    <message>
+      <source>Demo dataset created.</source>
+      <translation>デモデータセットを作成しました。</translation>
+    </message>
+    <message>
       <source>ZIP archives</source>
       <translation>ZIP アーカイブ</translation>
     </message>
@@ -396,6 +424,14 @@
       <translation>モデルを %@ に移動できませんでした：%@</translation>
     </message>
     <message>
+      <source>The folder could not be opened.</source>
+      <translation>フォルダを開けませんでした。</translation>
+    </message>
+    <message>
+      <source>No file manager answered. Open it by hand: %@</source>
+      <translation>ファイルマネージャが応答しませんでした。手動で開いてください：%@</translation>
+    </message>
+    <message>
       <source>The folder %@ does not exist.</source>
       <translation>フォルダ %@ は存在しません。</translation>
     </message>
@@ -528,6 +564,18 @@
       <translation>データセットフォルダを開く</translation>
     </message>
     <message>
+      <source>No training pictures found. To try the trainer without ScorvaneLive, use %@ &gt; %@ to generate a demo dataset.</source>
+      <translation>トレーニング画像が見つかりません。ScorvaneLive なしでトレーナーを試すには、%@ &gt; %@ でデモデータセットを生成してください。</translation>
+    </message>
+    <message>
+      <source>File</source>
+      <translation>ファイル</translation>
+    </message>
+    <message>
+      <source>Create Demo Dataset…</source>
+      <translation>デモデータセットを作成…</translation>
+    </message>
+    <message>
       <source>Created in ScorvaneLive with Training Model &gt; All visible holes. Recommended: this is the best training data for a hole detector. %@ images found, %@ with holes.</source>
       <translation>ScorvaneLive の「トレーニングモデル &gt; 見えるすべての弾痕」で作成されたものです。推奨：弾痕検出器に最適なトレーニングデータです。%@ 枚の画像が見つかり、%@ 枚に弾痕があります。</translation>
     </message>
@@ -586,10 +634,6 @@
     <message>
       <source>Interface language. Window text changes at once; macOS menus change after you restart the trainer.</source>
       <translation>インターフェイスの言語。ウインドウのテキストはすぐに切り替わり、macOS のメニューはトレーナーの再起動後に切り替わります。</translation>
-    </message>
-    <message>
-      <source>File</source>
-      <translation>ファイル</translation>
     </message>
     <message>
       <source>Open Another AI Trainer</source>

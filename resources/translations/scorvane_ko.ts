@@ -64,6 +64,34 @@
       <translation>사격 확인기: 샘플 %@개에 사격 전 이미지가 있습니다(새 탄흔 있음 %@개).</translation>
     </message>
     <message>
+      <source>Choose a Folder for the Demo Dataset</source>
+      <translation>데모 데이터셋 폴더 선택</translation>
+    </message>
+    <message>
+      <source>The demo dataset was not created.</source>
+      <translation>데모 데이터셋을 만들지 않았습니다.</translation>
+    </message>
+    <message>
+      <source>%@ already holds other files. Choose an empty folder, so that nothing of yours is overwritten.</source>
+      <translation>%@에 이미 다른 파일이 있습니다. 사용자의 파일을 덮어쓰지 않도록 빈 폴더를 선택하세요.</translation>
+    </message>
+    <message>
+      <source>Creating the demo dataset…</source>
+      <translation>데모 데이터셋을 만드는 중…</translation>
+    </message>
+    <message>
+      <source>Writing pictures of five targets over three shooting days into %@.</source>
+      <translation>세 번의 사격일에 걸친 다섯 가지 표적의 사진을 %@에 쓰는 중입니다.</translation>
+    </message>
+    <message>
+      <source>The demo dataset could not be created.</source>
+      <translation>데모 데이터셋을 만들 수 없습니다.</translation>
+    </message>
+    <message>
+      <source>Demo dataset created.</source>
+      <translation>데모 데이터셋을 만들었습니다.</translation>
+    </message>
+    <message>
       <source>ZIP archives</source>
       <translation>ZIP 아카이브</translation>
     </message>
@@ -396,6 +424,14 @@
       <translation>모델을 %@(으)로 이동할 수 없습니다: %@</translation>
     </message>
     <message>
+      <source>The folder could not be opened.</source>
+      <translation>폴더를 열 수 없습니다.</translation>
+    </message>
+    <message>
+      <source>No file manager answered. Open it by hand: %@</source>
+      <translation>응답한 파일 관리자가 없습니다. 직접 여세요: %@</translation>
+    </message>
+    <message>
       <source>The folder %@ does not exist.</source>
       <translation>폴더 %@이(가) 없습니다.</translation>
     </message>
@@ -528,6 +564,18 @@
       <translation>데이터셋 폴더 열기</translation>
     </message>
     <message>
+      <source>No training pictures found. To try the trainer without ScorvaneLive, use %@ &gt; %@ to generate a demo dataset.</source>
+      <translation>학습 사진을 찾을 수 없습니다. ScorvaneLive 없이 트레이너를 사용해 보려면 %@ &gt; %@에서 데모 데이터셋을 생성하세요.</translation>
+    </message>
+    <message>
+      <source>File</source>
+      <translation>파일</translation>
+    </message>
+    <message>
+      <source>Create Demo Dataset…</source>
+      <translation>데모 데이터셋 만들기…</translation>
+    </message>
+    <message>
       <source>Created in ScorvaneLive with Training Model &gt; All visible holes. Recommended: this is the best training data for a hole detector. %@ images found, %@ with holes.</source>
       <translation>ScorvaneLive에서 학습 모델 &gt; 보이는 모든 탄흔으로 만든 데이터셋입니다. 권장: 탄흔 검출기에 가장 좋은 학습 데이터입니다. 이미지 %@개 발견, 그중 %@개에 탄흔이 있습니다.</translation>
     </message>
@@ -586,10 +634,6 @@
     <message>
       <source>Interface language. Window text changes at once; macOS menus change after you restart the trainer.</source>
       <translation>인터페이스 언어. 창의 텍스트는 즉시 바뀌고, macOS 메뉴는 트레이너를 다시 시작한 후에 바뀝니다.</translation>
-    </message>
-    <message>
-      <source>File</source>
-      <translation>파일</translation>
     </message>
     <message>
       <source>Open Another AI Trainer</source>

@@ -64,6 +64,34 @@
       <translation>Weryfikator strzałów: próbki z obrazem sprzed strzału: %@ (z nową przestrzeliną: %@).</translation>
     </message>
     <message>
+      <source>Choose a Folder for the Demo Dataset</source>
+      <translation>Wybierz folder na demonstracyjny zbiór danych</translation>
+    </message>
+    <message>
+      <source>The demo dataset was not created.</source>
+      <translation>Demonstracyjny zbiór danych nie został utworzony.</translation>
+    </message>
+    <message>
+      <source>%@ already holds other files. Choose an empty folder, so that nothing of yours is overwritten.</source>
+      <translation>%@ zawiera już inne pliki. Wybierz pusty folder, aby nic Twojego nie zostało nadpisane.</translation>
+    </message>
+    <message>
+      <source>Creating the demo dataset…</source>
+      <translation>Tworzenie demonstracyjnego zbioru danych…</translation>
+    </message>
+    <message>
+      <source>Writing pictures of five targets over three shooting days into %@.</source>
+      <translation>Zapisywanie w %@ zdjęć pięciu tarcz z trzech dni strzelania.</translation>
+    </message>
+    <message>
+      <source>The demo dataset could not be created.</source>
+      <translation>Nie udało się utworzyć demonstracyjnego zbioru danych.</translation>
+    </message>
+    <message>
+      <source>Demo dataset created.</source>
+      <translation>Utworzono demonstracyjny zbiór danych.</translation>
+    </message>
+    <message>
       <source>ZIP archives</source>
       <translation>Archiwa ZIP</translation>
     </message>
@@ -396,6 +424,14 @@
       <translation>Nie można przenieść modelu do %@: %@</translation>
     </message>
     <message>
+      <source>The folder could not be opened.</source>
+      <translation>Nie udało się otworzyć folderu.</translation>
+    </message>
+    <message>
+      <source>No file manager answered. Open it by hand: %@</source>
+      <translation>Żaden menedżer plików nie odpowiedział. Otwórz go ręcznie: %@</translation>
+    </message>
+    <message>
       <source>The folder %@ does not exist.</source>
       <translation>Folder %@ nie istnieje.</translation>
     </message>
@@ -528,6 +564,18 @@
       <translation>Otwórz folder zbioru danych</translation>
     </message>
     <message>
+      <source>No training pictures found. To try the trainer without ScorvaneLive, use %@ &gt; %@ to generate a demo dataset.</source>
+      <translation>Nie znaleziono zdjęć treningowych. Aby wypróbować trenera bez ScorvaneLive, wygeneruj demonstracyjny zbiór danych poleceniem %@ &gt; %@.</translation>
+    </message>
+    <message>
+      <source>File</source>
+      <translation>Plik</translation>
+    </message>
+    <message>
+      <source>Create Demo Dataset…</source>
+      <translation>Utwórz demonstracyjny zbiór danych…</translation>
+    </message>
+    <message>
       <source>Created in ScorvaneLive with Training Model &gt; All visible holes. Recommended: this is the best training data for a hole detector. %@ images found, %@ with holes.</source>
       <translation>Utworzony w ScorvaneLive przez Model treningowy &gt; Wszystkie widoczne przestrzeliny. Zalecane: to najlepsze dane treningowe dla detektora przestrzelin. Znalezione obrazy: %@, z przestrzelinami: %@.</translation>
     </message>
@@ -586,10 +634,6 @@
     <message>
       <source>Interface language. Window text changes at once; macOS menus change after you restart the trainer.</source>
       <translation>Język interfejsu. Tekst okna zmienia się od razu; menu systemu macOS zmienią się po ponownym uruchomieniu trenera.</translation>
-    </message>
-    <message>
-      <source>File</source>
-      <translation>Plik</translation>
     </message>
     <message>
       <source>Open Another AI Trainer</source>

@@ -64,6 +64,34 @@
       <translation>Confirmador de disparos: %@ amostras têm uma imagem pré-disparo (%@ com um novo furo).</translation>
     </message>
     <message>
+      <source>Choose a Folder for the Demo Dataset</source>
+      <translation>Escolher uma pasta para o conjunto de dados de demonstração</translation>
+    </message>
+    <message>
+      <source>The demo dataset was not created.</source>
+      <translation>O conjunto de dados de demonstração não foi criado.</translation>
+    </message>
+    <message>
+      <source>%@ already holds other files. Choose an empty folder, so that nothing of yours is overwritten.</source>
+      <translation>%@ já contém outros arquivos. Escolha uma pasta vazia, para que nada seu seja sobrescrito.</translation>
+    </message>
+    <message>
+      <source>Creating the demo dataset…</source>
+      <translation>Criando o conjunto de dados de demonstração…</translation>
+    </message>
+    <message>
+      <source>Writing pictures of five targets over three shooting days into %@.</source>
+      <translation>Gravando em %@ imagens de cinco alvos ao longo de três dias de tiro.</translation>
+    </message>
+    <message>
+      <source>The demo dataset could not be created.</source>
+      <translation>Não foi possível criar o conjunto de dados de demonstração.</translation>
+    </message>
+    <message>
+      <source>Demo dataset created.</source>
+      <translation>Conjunto de dados de demonstração criado.</translation>
+    </message>
+    <message>
       <source>ZIP archives</source>
       <translation>Arquivos ZIP</translation>
     </message>
@@ -396,6 +424,14 @@
       <translation>Não foi possível mover o modelo para %@: %@</translation>
     </message>
     <message>
+      <source>The folder could not be opened.</source>
+      <translation>Não foi possível abrir a pasta.</translation>
+    </message>
+    <message>
+      <source>No file manager answered. Open it by hand: %@</source>
+      <translation>Nenhum gerenciador de arquivos respondeu. Abra-a manualmente: %@</translation>
+    </message>
+    <message>
       <source>The folder %@ does not exist.</source>
       <translation>A pasta %@ não existe.</translation>
     </message>
@@ -528,6 +564,18 @@
       <translation>Abrir pasta do conjunto de dados</translation>
     </message>
     <message>
+      <source>No training pictures found. To try the trainer without ScorvaneLive, use %@ &gt; %@ to generate a demo dataset.</source>
+      <translation>Nenhuma imagem de treinamento encontrada. Para experimentar o treinador sem o ScorvaneLive, use %@ &gt; %@ para gerar um conjunto de dados de demonstração.</translation>
+    </message>
+    <message>
+      <source>File</source>
+      <translation>Arquivo</translation>
+    </message>
+    <message>
+      <source>Create Demo Dataset…</source>
+      <translation>Criar conjunto de dados de demonstração…</translation>
+    </message>
+    <message>
       <source>Created in ScorvaneLive with Training Model &gt; All visible holes. Recommended: this is the best training data for a hole detector. %@ images found, %@ with holes.</source>
       <translation>Criado no ScorvaneLive com Modelo de treinamento &gt; Todos os furos visíveis. Recomendado: estes são os melhores dados de treinamento para um detector de furos. %@ imagens encontradas, %@ com furos.</translation>
     </message>
@@ -586,10 +634,6 @@
     <message>
       <source>Interface language. Window text changes at once; macOS menus change after you restart the trainer.</source>
       <translation>Idioma da interface. O texto da janela muda na hora; os menus do macOS mudam depois que você reiniciar o treinador.</translation>
-    </message>
-    <message>
-      <source>File</source>
-      <translation>Arquivo</translation>
     </message>
     <message>
       <source>Open Another AI Trainer</source>

@@ -64,6 +64,34 @@
       <translation>Подтверждение выстрелов: образцов со снимком до выстрела: %@ (с новой пробоиной: %@).</translation>
     </message>
     <message>
+      <source>Choose a Folder for the Demo Dataset</source>
+      <translation>Выберите папку для демонстрационного набора данных</translation>
+    </message>
+    <message>
+      <source>The demo dataset was not created.</source>
+      <translation>Демонстрационный набор данных не создан.</translation>
+    </message>
+    <message>
+      <source>%@ already holds other files. Choose an empty folder, so that nothing of yours is overwritten.</source>
+      <translation>В %@ уже есть другие файлы. Выберите пустую папку, чтобы ничего вашего не было перезаписано.</translation>
+    </message>
+    <message>
+      <source>Creating the demo dataset…</source>
+      <translation>Создание демонстрационного набора данных…</translation>
+    </message>
+    <message>
+      <source>Writing pictures of five targets over three shooting days into %@.</source>
+      <translation>Запись в %@ снимков пяти мишеней за три дня стрельбы.</translation>
+    </message>
+    <message>
+      <source>The demo dataset could not be created.</source>
+      <translation>Не удалось создать демонстрационный набор данных.</translation>
+    </message>
+    <message>
+      <source>Demo dataset created.</source>
+      <translation>Демонстрационный набор данных создан.</translation>
+    </message>
+    <message>
       <source>ZIP archives</source>
       <translation>Архивы ZIP</translation>
     </message>
@@ -396,6 +424,14 @@
       <translation>Не удалось переместить модель в %@: %@</translation>
     </message>
     <message>
+      <source>The folder could not be opened.</source>
+      <translation>Не удалось открыть папку.</translation>
+    </message>
+    <message>
+      <source>No file manager answered. Open it by hand: %@</source>
+      <translation>Ни один файловый менеджер не ответил. Откройте её вручную: %@</translation>
+    </message>
+    <message>
       <source>The folder %@ does not exist.</source>
       <translation>Папка %@ не существует.</translation>
     </message>
@@ -528,6 +564,18 @@
       <translation>Открыть папку набора данных</translation>
     </message>
     <message>
+      <source>No training pictures found. To try the trainer without ScorvaneLive, use %@ &gt; %@ to generate a demo dataset.</source>
+      <translation>Обучающие снимки не найдены. Чтобы попробовать тренер без ScorvaneLive, создайте демонстрационный набор данных через %@ &gt; %@.</translation>
+    </message>
+    <message>
+      <source>File</source>
+      <translation>Файл</translation>
+    </message>
+    <message>
+      <source>Create Demo Dataset…</source>
+      <translation>Создать демонстрационный набор данных…</translation>
+    </message>
+    <message>
       <source>Created in ScorvaneLive with Training Model &gt; All visible holes. Recommended: this is the best training data for a hole detector. %@ images found, %@ with holes.</source>
       <translation>Создан в ScorvaneLive через «Модель обучения &gt; Все видимые пробоины». Рекомендуется: это лучшие обучающие данные для детектора пробоин. Найдено изображений: %@, с пробоинами: %@.</translation>
     </message>
@@ -586,10 +634,6 @@
     <message>
       <source>Interface language. Window text changes at once; macOS menus change after you restart the trainer.</source>
       <translation>Язык интерфейса. Текст окна меняется сразу; меню macOS изменятся после перезапуска тренера.</translation>
-    </message>
-    <message>
-      <source>File</source>
-      <translation>Файл</translation>
     </message>
     <message>
       <source>Open Another AI Trainer</source>

@@ -64,6 +64,34 @@
       <translation>Skottbekräftare: %@ exempel har en bild från före skottet (%@ med ett nytt hål).</translation>
     </message>
     <message>
+      <source>Choose a Folder for the Demo Dataset</source>
+      <translation>Välj en mapp för demodatasetet</translation>
+    </message>
+    <message>
+      <source>The demo dataset was not created.</source>
+      <translation>Demodatasetet skapades inte.</translation>
+    </message>
+    <message>
+      <source>%@ already holds other files. Choose an empty folder, so that nothing of yours is overwritten.</source>
+      <translation>%@ innehåller redan andra filer. Välj en tom mapp så att inget av ditt skrivs över.</translation>
+    </message>
+    <message>
+      <source>Creating the demo dataset…</source>
+      <translation>Skapar demodatasetet…</translation>
+    </message>
+    <message>
+      <source>Writing pictures of five targets over three shooting days into %@.</source>
+      <translation>Skriver bilder av fem måltavlor under tre skjutdagar till %@.</translation>
+    </message>
+    <message>
+      <source>The demo dataset could not be created.</source>
+      <translation>Demodatasetet kunde inte skapas.</translation>
+    </message>
+    <message>
+      <source>Demo dataset created.</source>
+      <translation>Demodatasetet har skapats.</translation>
+    </message>
+    <message>
       <source>ZIP archives</source>
       <translation>ZIP-arkiv</translation>
     </message>
@@ -396,6 +424,14 @@
       <translation>Modellen kunde inte flyttas till %@: %@</translation>
     </message>
     <message>
+      <source>The folder could not be opened.</source>
+      <translation>Mappen kunde inte öppnas.</translation>
+    </message>
+    <message>
+      <source>No file manager answered. Open it by hand: %@</source>
+      <translation>Ingen filhanterare svarade. Öppna den själv: %@</translation>
+    </message>
+    <message>
       <source>The folder %@ does not exist.</source>
       <translation>Mappen %@ finns inte.</translation>
     </message>
@@ -528,6 +564,18 @@
       <translation>Öppna datasetmapp</translation>
     </message>
     <message>
+      <source>No training pictures found. To try the trainer without ScorvaneLive, use %@ &gt; %@ to generate a demo dataset.</source>
+      <translation>Inga träningsbilder hittades. Om du vill prova tränaren utan ScorvaneLive kan du skapa ett demodataset med %@ &gt; %@.</translation>
+    </message>
+    <message>
+      <source>File</source>
+      <translation>Arkiv</translation>
+    </message>
+    <message>
+      <source>Create Demo Dataset…</source>
+      <translation>Skapa demodataset…</translation>
+    </message>
+    <message>
       <source>Created in ScorvaneLive with Training Model &gt; All visible holes. Recommended: this is the best training data for a hole detector. %@ images found, %@ with holes.</source>
       <translation>Skapat i ScorvaneLive med Träningsmodell &gt; Alla synliga hål. Rekommenderas: det här är den bästa träningsdatan för en håldetektor. %@ bilder hittades, %@ med hål.</translation>
     </message>
@@ -586,10 +634,6 @@
     <message>
       <source>Interface language. Window text changes at once; macOS menus change after you restart the trainer.</source>
       <translation>Gränssnittsspråk. Fönstertexten byts direkt; macOS-menyerna byts när du har startat om tränaren.</translation>
-    </message>
-    <message>
-      <source>File</source>
-      <translation>Arkiv</translation>
     </message>
     <message>
       <source>Open Another AI Trainer</source>

@@ -64,6 +64,34 @@
       <translation>射击确认器：%@ 个样本带有射击前图像（其中 %@ 个有新弹孔）。</translation>
     </message>
     <message>
+      <source>Choose a Folder for the Demo Dataset</source>
+      <translation>为演示数据集选择文件夹</translation>
+    </message>
+    <message>
+      <source>The demo dataset was not created.</source>
+      <translation>未创建演示数据集。</translation>
+    </message>
+    <message>
+      <source>%@ already holds other files. Choose an empty folder, so that nothing of yours is overwritten.</source>
+      <translation>%@ 中已有其他文件。请选择一个空文件夹，以免覆盖您的任何文件。</translation>
+    </message>
+    <message>
+      <source>Creating the demo dataset…</source>
+      <translation>正在创建演示数据集…</translation>
+    </message>
+    <message>
+      <source>Writing pictures of five targets over three shooting days into %@.</source>
+      <translation>正在将五种靶纸在三个射击日的图片写入 %@。</translation>
+    </message>
+    <message>
+      <source>The demo dataset could not be created.</source>
+      <translation>无法创建演示数据集。</translation>
+    </message>
+    <message>
+      <source>Demo dataset created.</source>
+      <translation>演示数据集已创建。</translation>
+    </message>
+    <message>
       <source>ZIP archives</source>
       <translation>ZIP 归档</translation>
     </message>
@@ -396,6 +424,14 @@
       <translation>无法将模型移到 %@：%@</translation>
     </message>
     <message>
+      <source>The folder could not be opened.</source>
+      <translation>无法打开文件夹。</translation>
+    </message>
+    <message>
+      <source>No file manager answered. Open it by hand: %@</source>
+      <translation>没有文件管理器响应。请手动打开：%@</translation>
+    </message>
+    <message>
       <source>The folder %@ does not exist.</source>
       <translation>文件夹 %@ 不存在。</translation>
     </message>
@@ -528,6 +564,18 @@
       <translation>打开数据集文件夹</translation>
     </message>
     <message>
+      <source>No training pictures found. To try the trainer without ScorvaneLive, use %@ &gt; %@ to generate a demo dataset.</source>
+      <translation>未找到训练图片。若要在没有 ScorvaneLive 的情况下试用训练器，请使用“%@ &gt; %@”生成演示数据集。</translation>
+    </message>
+    <message>
+      <source>File</source>
+      <translation>文件</translation>
+    </message>
+    <message>
+      <source>Create Demo Dataset…</source>
+      <translation>创建演示数据集…</translation>
+    </message>
+    <message>
       <source>Created in ScorvaneLive with Training Model &gt; All visible holes. Recommended: this is the best training data for a hole detector. %@ images found, %@ with holes.</source>
       <translation>在 ScorvaneLive 中通过“训练模型 &gt; 所有可见弹孔”创建。推荐：这是弹孔检测器最好的训练数据。找到 %@ 张图像，其中 %@ 张有弹孔。</translation>
     </message>
@@ -586,10 +634,6 @@
     <message>
       <source>Interface language. Window text changes at once; macOS menus change after you restart the trainer.</source>
       <translation>界面语言。窗口文字会立即更改；macOS 菜单会在重新启动训练器后更改。</translation>
-    </message>
-    <message>
-      <source>File</source>
-      <translation>文件</translation>
     </message>
     <message>
       <source>Open Another AI Trainer</source>

@@ -71,14 +71,19 @@ void WindowFrameMemory::start()
     // Qt has no frame autosave or state restoration of its own to switch off; the saved frame is
     // the only memory of the window's place.
     const QString saved = settings_.text(settings_keys::mainWindowFrame).value_or(QString());
-    QTimer::singleShot(0, this, [this, saved] {
+    // Both times, as the window manager may place the window again after it is first shown.
+    auto place = [this, saved] {
+        if (!restoreWindowFrame(*window_, saved))
+            openAtPreferredSize(*window_);
+    };
+    QTimer::singleShot(0, this, [this, place] {
         if (window_)
-            restoreWindowFrame(*window_, saved);
+            place();
     });
-    QTimer::singleShot(secondRestoreDelayMs, this, [this, saved] {
+    QTimer::singleShot(secondRestoreDelayMs, this, [this, place] {
         if (!window_)
             return;
-        restoreWindowFrame(*window_, saved);
+        place();
         if (slot_ == 1)
             saving_ = true;
         else
@@ -110,10 +115,10 @@ void WindowFrameMemory::saveIfAllowed()
         saveWindowFrame(*window_, settings_);
 }
 
-void WindowFrameMemory::restoreWindowFrame(QWidget& window, const QString& savedText)
+bool WindowFrameMemory::restoreWindowFrame(QWidget& window, const QString& savedText)
 {
     if (savedText.isEmpty())
-        return;
+        return false;
     window_frame::ScreenSet screens;
     const QList<QScreen*> all = QGuiApplication::screens();
     for (const QScreen* screen : all)
@@ -126,6 +131,23 @@ void WindowFrameMemory::restoreWindowFrame(QWidget& window, const QString& saved
     const std::optional<FrameRect> frame = window_frame::restoredFrame(window_frame::frameFromText(savedText), screens);
     if (frame)
         setWindowFrame(window, *frame);
+    return frame.has_value();
+}
+
+void WindowFrameMemory::openAtPreferredSize(QWidget& window)
+{
+    const QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
+    if (!screen) {
+        window.resize(window.sizeHint());
+        return;
+    }
+    const QRect available = screen->availableGeometry();
+    const QSize decorations = window.frameGeometry().size() - window.geometry().size();
+    const QSize content = window.sizeHint().boundedTo(available.size() - decorations);
+    QRect frame(QPoint(), content + decorations);
+    frame.moveCenter(available.center());
+    window.resize(content);
+    window.move(frame.topLeft());
 }
 
 void WindowFrameMemory::saveWindowFrame(QWidget& window, SettingsStore& settings)

@@ -1,6 +1,7 @@
 #include "controller/TrainerController.h"
 
 #include "controller/AllHolesDatasetPath.h"
+#include "controller/DemoDatasetCreation.h"
 #include "controller/MainThreadHop.h"
 #include "createml/CreateMLJobHandle.h"
 #include "dataset/DatasetScan.h"
@@ -15,6 +16,7 @@
 #include "rtdetr/KitLocations.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QSet>
 
 #include <algorithm>
@@ -205,13 +207,16 @@ void TrainerController::chooseLanguage(const QString& code)
 
 void TrainerController::openDatasetFolder()
 {
-    desktop_.openFolder(paths::expandTilde(datasetPath_));
+    // A missing folder is not reported: the file viewer simply has nothing to show.
+    const QString folder = paths::expandTilde(datasetPath_);
+    if (QFileInfo(folder).isDir() && !desktop_.openFolder(folder))
+        refuseCommand(notShownInFileManagerMessage(folder));
 }
 
 void TrainerController::chooseDatasetFolder()
 {
-    const std::optional<QString> folder =
-        desktop_.chooseFolder(localized("Select Scorvane AI Training Dataset"), paths::expandTilde(datasetPath_));
+    const std::optional<QString> folder = desktop_.chooseFolder(localized("Select Scorvane AI Training Dataset"),
+                                                                paths::nearestExistingFolder(datasetPath_));
     if (!folder)
         return;
     datasetPath_ = paths::abbreviateTilde(*folder);
@@ -231,7 +236,16 @@ void TrainerController::showExportedModel()
 
 void TrainerController::openInstalledModelFolder()
 {
-    scorvane::openInstalledModelFolder(desktop_);
+    if (const std::optional<CommandMessage> message = scorvane::openInstalledModelFolder(desktop_))
+        refuseCommand(*message);
+}
+
+void TrainerController::refuseCommand(const CommandMessage& message)
+{
+    status_ = message.status;
+    details_ = message.details;
+    notify();
+    Q_EMIT soundRequested(SoundRequest::alert);
 }
 
 void TrainerController::rememberExportName(const QString& exportName)

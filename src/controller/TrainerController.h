@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controller/RemainingTimeEstimate.h"
 #include "controller/TrainerTypes.h"
 #include "controller/TrainingPipelines.h"
 #include "createml/RunReporter.h"
@@ -21,6 +22,8 @@ class QTimer;
 namespace scorvane {
 
 class CreateMLJobHandle;
+class DemoDatasetCreation;
+struct CommandMessage;
 class DesktopActions;
 class Localization;
 class MainThreadHop;
@@ -112,6 +115,14 @@ public:
     void showExportedModel();
     void openInstalledModelFolder();
     void scanDataset();
+    // "Create Demo Dataset…": asks for a folder, writes both demo datasets there on a thread of
+    // their own and, when done, points both dataset folders at them and scans.
+    void createDemoDataset();
+    [[nodiscard]] bool isCreatingDemoDataset() const { return demoCreation_ != nullptr; }
+    // The fraction of the demo pictures written so far.
+    [[nodiscard]] double demoDatasetProgress() const { return demoDatasetProgress_; }
+    // Where the folder chooser of createDemoDataset starts.
+    [[nodiscard]] static QString defaultDemoDatasetFolder();
     [[nodiscard]] bool canStartTraining() const;
     void startTraining();
     void cancelTraining();
@@ -138,6 +149,9 @@ Q_SIGNALS:
 
 private:
     void notify();
+    // Shows why a command did nothing, with the alert sound.
+    void refuseCommand(const CommandMessage& message);
+    void finishDemoDataset(const QString& folder, const QString& error);
     void startCreateMLRun(const CreateMLPipeline& pipeline, const QString& details, qint64 iterations,
                           qint64 minimumIterations, qint64 maximumIterations);
     void joinWorker();
@@ -167,6 +181,7 @@ private:
     QString trainingStage_;
     double elapsedTrainingTime_ = 0;
     std::optional<double> estimatedRemainingTime_;
+    RemainingTimeEstimate remainingTime_;
     bool progressIsEstimated_ = true;
     std::optional<QDateTime> overallTrainingStartedAt_;
     std::shared_ptr<CreateMLJobHandle> activeJob_;
@@ -176,6 +191,9 @@ private:
     QString allHolesDatasetPath_;
     bool tightenNormalBoxes_ = true;
     qint64 tightenedBoxPixels_ = 20;
+
+    std::unique_ptr<DemoDatasetCreation> demoCreation_;
+    double demoDatasetProgress_ = 0;
 
     std::unique_ptr<TrainingConsole> console_;
     QTimer* progressTimer_ = nullptr;

@@ -4,6 +4,7 @@
 
 #include "controller/MainThreadHop.h"
 #include "createml/CreateMLJobHandle.h"
+#include "platform/CommandMessage.h"
 #include "platform/DesktopActions.h"
 #include "platform/InstanceSlots.h"
 #include "platform/Localization.h"
@@ -200,7 +201,8 @@ void TrainerController::openRTDETRFolder()
     // While a kit process runs, its folder is shown as it is.
     if (!isTraining_ && !isInstallingRTDETRTools_)
         prepareKit();
-    desktop_.openFolder(kit::kitFolder());
+    if (!desktop_.openFolder(kit::kitFolder()))
+        refuseCommand(notShownInFileManagerMessage(kit::kitFolder()));
 }
 
 void TrainerController::applyPackingProgress(double fraction)
@@ -356,7 +358,8 @@ void TrainerController::reportWindowsExportSuccess(const QString& zipPath)
     details_ = localized("Copy the ZIP file to the Windows PC and open it in ScorvaneLive AI Trainer for Windows. When "
                          "the training there is done, bring its ZIP file back and press Import Windows Training…");
     notify();
-    desktop_.revealFile(zipPath);
+    // The user has just chosen where the file goes, so a file viewer that cannot show it is no loss.
+    static_cast<void>(desktop_.revealFile(zipPath));
     Q_EMIT soundRequested(SoundRequest::glass);
 }
 

@@ -107,6 +107,7 @@ void TrainerController::beginRun()
     trainingStage_ = localized("Starting");
     elapsedTrainingTime_ = 0;
     estimatedRemainingTime_.reset();
+    remainingTime_.reset();
     progressIsEstimated_ = true;
     console_->reset();
     progressTimer_ = new QTimer(this);
@@ -141,6 +142,7 @@ void TrainerController::finishRun(bool succeeded)
         elapsedTrainingTime_ =
             static_cast<double>(overallTrainingStartedAt_->msecsTo(QDateTime::currentDateTimeUtc())) / 1000.0;
     estimatedRemainingTime_.reset();
+    remainingTime_.reset();
     if (succeeded) {
         trainingProgress_ = 1.0;
         trainingStage_ = localized("Complete");
@@ -157,8 +159,7 @@ void TrainerController::applyTrainingProgress(const ProgressBand& band, double f
     const double f = std::clamp(fraction, 0.0, 1.0);
     trainingProgress_ = std::max(trainingProgress_, band.base + band.span * f);
     progressIsEstimated_ = false;
-    if (f > 0.02)
-        estimatedRemainingTime_ = (1.0 - f) * (secondsSinceStart / f) + band.tailSeconds;
+    estimatedRemainingTime_ = remainingTime_.update(f, secondsSinceStart, band.tailSeconds);
     notify();
 }
 

@@ -49,15 +49,18 @@ std::optional<CommandMessage> showExportedModel(const SettingsStore& settings, D
         findExportedModel(InstallLocations::standard().exportFolder, settings.text(settings_keys::lastExportName));
     if (!found)
         return noExportedModelMessage();
-    desktop.revealFile(*found);
+    if (!desktop.revealFile(*found))
+        return notShownInFileManagerMessage(*found);
     return std::nullopt;
 }
 
-void openInstalledModelFolder(DesktopActions& desktop)
+std::optional<CommandMessage> openInstalledModelFolder(DesktopActions& desktop)
 {
     const QString folder = InstallLocations::standard().modelFolder;
     QDir().mkpath(folder);
-    desktop.openFolder(folder);
+    if (!desktop.openFolder(folder))
+        return notShownInFileManagerMessage(folder);
+    return std::nullopt;
 }
 
 } // namespace scorvane

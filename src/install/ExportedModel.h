@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/CommandMessage.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -23,20 +25,16 @@ inline const QString defaultExportName = QStringLiteral("BulletHoleDetector.mlmo
 [[nodiscard]] std::optional<QString> findExportedModel(const QString& exportFolder,
                                                        const std::optional<QString>& lastExportName);
 
-// The status block a command shows when it cannot do what was asked.
-struct CommandMessage {
-    QString status;
-    QString details;
-};
-
 // The localized texts for "no exported model exists yet".
 [[nodiscard]] CommandMessage noExportedModelMessage();
 
 // Reveals the exported model named by "trainer.lastExportName" (or the next candidate that
-// exists) in the file viewer. When none exists, reveals nothing and returns the message to show.
+// exists) in the file viewer. When none exists, or the file viewer cannot be asked, returns the
+// message to show.
 [[nodiscard]] std::optional<CommandMessage> showExportedModel(const SettingsStore& settings, DesktopActions& desktop);
 
-// Creates the companion app's model folder when missing (a failure is ignored) and opens it.
-void openInstalledModelFolder(DesktopActions& desktop);
+// Creates the companion app's model folder when missing (a failure is ignored) and opens it;
+// returns the message to show when the file viewer cannot be asked.
+[[nodiscard]] std::optional<CommandMessage> openInstalledModelFolder(DesktopActions& desktop);
 
 } // namespace scorvane

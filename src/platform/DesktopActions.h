@@ -13,9 +13,10 @@ class DesktopActions {
 public:
     virtual ~DesktopActions() = default;
 
-    virtual void openFolder(const QString& path) = 0;
+    // Both return false when no file viewer could be asked to show the item.
+    [[nodiscard]] virtual bool openFolder(const QString& path) = 0;
     // Shows the file selected in the file viewer; falls back to opening its folder.
-    virtual void revealFile(const QString& path) = 0;
+    [[nodiscard]] virtual bool revealFile(const QString& path) = 0;
     // A folder chooser starting in startFolder; absent when the user cancels.
     virtual std::optional<QString> chooseFolder(const QString& title, const QString& startFolder) = 0;
     // A save panel with a suggested file name and a name filter such as "ZIP archives (*.zip)".

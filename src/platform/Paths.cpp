@@ -1,6 +1,7 @@
 #include "platform/Paths.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 namespace scorvane::paths {
@@ -26,6 +27,19 @@ QString abbreviateTilde(const QString& path)
     if (!home.isEmpty() && home != u"/" && path.startsWith(home + u'/'))
         return u'~' + path.mid(home.size());
     return path;
+}
+
+QString nearestExistingFolder(const QString& path)
+{
+    const QString expanded = expandTilde(path);
+    if (QDir::isAbsolutePath(expanded)) {
+        for (QDir folder(QDir::cleanPath(expanded)); !folder.isRoot();
+             folder.setPath(QFileInfo(folder.path()).path())) {
+            if (QFileInfo(folder.path()).isDir())
+                return folder.path();
+        }
+    }
+    return QDir::homePath();
 }
 
 QString applicationSupportFolder()

@@ -10,6 +10,11 @@ namespace scorvane::paths {
 // The home folder at the start of the path becomes "~".
 [[nodiscard]] QString abbreviateTilde(const QString& path);
 
+// Where a folder chooser for path starts: the folder itself when it exists, else its nearest
+// existing parent below the file-system root, else the home folder. A leading "~" is expanded; a
+// relative or empty path starts in the home folder.
+[[nodiscard]] QString nearestExistingFolder(const QString& path);
+
 // The user's Application Support folder (on Linux the XDG data folder), empty when unavailable.
 [[nodiscard]] QString applicationSupportFolder();
 // Application Support + "Scorvane/AITrainer": the trainer's own working area.

@@ -19,12 +19,17 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
+#include <QtMath>
 
 #include <algorithm>
 
 namespace scorvane {
 namespace {
+
+// Wide enough for the header's one-row arrangement and for help texts of two or three lines.
+constexpr int preferredWidth = 900;
 
 // A stored number of any numeric kind; anything else (text, a list) reads as absent.
 std::optional<double> storedNumber(const SettingsStore& settings, const QString& key)
@@ -66,10 +71,10 @@ ContentView::ContentView(TrainerController& trainer, SettingsStore& settings, qi
 
     header_ = new HeaderView(trainer_, slot, this);
     root->addWidget(header_);
-    auto* divider = new QFrame(this);
-    divider->setFrameShape(QFrame::HLine);
-    divider->setFrameShadow(QFrame::Sunken);
-    root->addWidget(divider);
+    divider_ = new QFrame(this);
+    divider_->setFrameShape(QFrame::HLine);
+    divider_->setFrameShadow(QFrame::Sunken);
+    root->addWidget(divider_);
 
     // The body places its three parts itself (see layOutLog), so that the log's height never
     // becomes a minimum size that would keep the window from shrinking.
@@ -122,6 +127,20 @@ ContentView::ContentView(TrainerController& trainer, SettingsStore& settings, qi
 
     connect(&trainer_, &TrainerController::languageChanged, this, &ContentView::retranslate);
     retranslate();
+}
+
+QSize ContentView::sizeHint() const
+{
+    const QWidget* column = scroll_->widget();
+    const int scrollBar = scroll_->verticalScrollBar()->sizeHint().width();
+    const int width =
+        std::max({preferredWidth, minimumWidth(), header_->sizeHint().width(), column->sizeHint().width() + scrollBar});
+    const int columnHeight =
+        column->hasHeightForWidth() ? column->heightForWidth(width - scrollBar) : column->sizeHint().height();
+    const int log = qCeil(std::max(logHeight_, log_height::defaultHeight));
+    const int height =
+        header_->sizeHint().height() + divider_->sizeHint().height() + columnHeight + LogResizeHandle::barHeight + log;
+    return {width, std::max(minimumHeight(), height)};
 }
 
 double ContentView::effectiveLogHeight() const

@@ -4,6 +4,7 @@
 
 #include <optional>
 
+class QFrame;
 class QGroupBox;
 class QScrollArea;
 
@@ -29,6 +30,10 @@ class ContentView : public QWidget {
 
 public:
     ContentView(TrainerController& trainer, SettingsStore& settings, qint64 slot, QWidget* parent = nullptr);
+
+    // Room for the header, the whole column of sections without scrolling and the log at its
+    // wanted height (at least the default): the size a window opens at when it has no stored frame.
+    [[nodiscard]] QSize sizeHint() const override;
 
     // The wanted log height, as stored (unclamped).
     [[nodiscard]] double logHeight() const { return logHeight_; }
@@ -64,6 +69,7 @@ private:
     TrainerController& trainer_;
     SettingsStore& settings_;
     HeaderView* header_ = nullptr;
+    QFrame* divider_ = nullptr;
     QWidget* body_ = nullptr;
     QScrollArea* scroll_ = nullptr;
     QGroupBox* datasetBox_ = nullptr;

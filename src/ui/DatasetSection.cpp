@@ -74,6 +74,11 @@ DatasetSection::DatasetSection(TrainerController& trainer, QWidget* parent)
     tileRow->addStretch();
     column->addLayout(tileRow);
 
+    // With nothing found, the way to try the trainer without the companion app's data.
+    emptyHint_ = text_styles::makeHelpLabel(this);
+    emptyHint_->setObjectName(QStringLiteral("emptyDatasetHint"));
+    column->addWidget(emptyHint_);
+
     // Item 3: the target models found.
     targetModelsRow_ = new QWidget(this);
     targetModelsRow_->setObjectName(QStringLiteral("targetModels"));
@@ -207,6 +212,10 @@ void DatasetSection::render()
     tiles_[2]->setCount(summary.negativeImages);
     tiles_[3]->setCount(summary.malformedImages);
 
+    emptyHint_->setVisible(summary.totalImages == 0);
+    emptyHint_->setText(localizedFormat("No training pictures found. To try the trainer without ScorvaneLive, "
+                                        "use %@ > %@ to generate a demo dataset.",
+                                        {localized("File"), localized("Create Demo Dataset…")}));
     targetModelsRow_->setVisible(!summary.targetModels.isEmpty());
     targetModelsNames_->setText(summary.targetModels.join(QStringLiteral(", ")));
 

@@ -42,6 +42,7 @@ private:
     QPushButton* chooseButton_ = nullptr;
     QPushButton* scanButton_ = nullptr;
     std::array<CountTile*, 4> tiles_{};
+    QLabel* emptyHint_ = nullptr;
     QWidget* targetModelsRow_ = nullptr;
     QLabel* targetModelsTitle_ = nullptr;
     QLabel* targetModelsNames_ = nullptr;

@@ -4,6 +4,7 @@
 
 class QAction;
 class QMenu;
+class QProgressDialog;
 
 namespace scorvane {
 
@@ -11,8 +12,9 @@ class ContentView;
 class SettingsStore;
 class TrainerController;
 
-// The one main window of the process: the menu bar and the content view. Its menu commands
-// are handed to the application through signals. Main thread only.
+// The one main window of the process: the menu bar and the content view. The application's
+// menu commands are handed to it through signals; "Create Demo Dataset…" goes to the controller,
+// with a progress window while the pictures are written. Main thread only.
 class MainWindow : public QMainWindow {
     Q_OBJECT
 
@@ -31,12 +33,16 @@ Q_SIGNALS:
 
 private:
     void retranslate();
+    // Enables the demo command and shows the demo's progress while it is written.
+    void render();
 
     TrainerController& trainer_;
     ContentView* content_ = nullptr;
     QMenu* fileMenu_ = nullptr;
     QMenu* helpMenu_ = nullptr;
     QAction* openAnotherAction_ = nullptr;
+    QAction* createDemoAction_ = nullptr;
+    QProgressDialog* demoProgress_ = nullptr;
     QAction* quitAction_ = nullptr;
     QAction* aboutAction_ = nullptr;
 };

@@ -130,11 +130,11 @@ ModelSection::ModelSection(TrainerController& trainer, QWidget* parent)
     // 8. Advanced: the iteration stepper of the chosen model and engine.
     advancedToggle_ = new QToolButton(this);
     advancedToggle_->setObjectName(QStringLiteral("advancedToggle"));
-    advancedToggle_->setCheckable(true);
+    // A disclosure title, not a toggle: a checked tool button would draw a pressed frame while open.
     advancedToggle_->setAutoRaise(true);
     advancedToggle_->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     advancedToggle_->setArrowType(Qt::RightArrow);
-    connect(advancedToggle_, &QToolButton::toggled, this, &ModelSection::setShowAdvanced);
+    connect(advancedToggle_, &QToolButton::clicked, this, [this] { setShowAdvanced(!showAdvanced_); });
     advanced_ = new QWidget(this);
     advanced_->setObjectName(QStringLiteral("advanced"));
     auto* advancedColumn = makeColumn(advanced_, 10);
@@ -204,8 +204,6 @@ ModelSection::ModelSection(TrainerController& trainer, QWidget* parent)
 void ModelSection::setShowAdvanced(bool show)
 {
     showAdvanced_ = show;
-    if (advancedToggle_->isChecked() != show)
-        advancedToggle_->setChecked(show);
     advancedToggle_->setArrowType(show ? Qt::DownArrow : Qt::RightArrow);
     advanced_->setVisible(show);
 }

@@ -11,20 +11,21 @@
 
 namespace scorvane {
 
-void SystemDesktopActions::openFolder(const QString& path)
+bool SystemDesktopActions::openFolder(const QString& path)
 {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }
 
-void SystemDesktopActions::revealFile(const QString& path)
+bool SystemDesktopActions::revealFile(const QString& path)
 {
     QDBusMessage call = QDBusMessage::createMethodCall(
         QStringLiteral("org.freedesktop.FileManager1"), QStringLiteral("/org/freedesktop/FileManager1"),
         QStringLiteral("org.freedesktop.FileManager1"), QStringLiteral("ShowItems"));
     call << QStringList{QUrl::fromLocalFile(path).toString()} << QString();
     const QDBusMessage reply = QDBusConnection::sessionBus().call(call, QDBus::Block, 2000);
-    if (reply.type() != QDBusMessage::ReplyMessage)
-        openFolder(QFileInfo(path).absolutePath());
+    if (reply.type() == QDBusMessage::ReplyMessage)
+        return true;
+    return openFolder(QFileInfo(path).absolutePath());
 }
 
 std::optional<QString> SystemDesktopActions::chooseFolder(const QString& title, const QString& startFolder)

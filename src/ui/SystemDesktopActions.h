@@ -14,8 +14,8 @@ public:
     // Dialogs open over the given window, which may be set later.
     void setDialogParent(QWidget* parent) { parent_ = parent; }
 
-    void openFolder(const QString& path) override;
-    void revealFile(const QString& path) override;
+    bool openFolder(const QString& path) override;
+    bool revealFile(const QString& path) override;
     std::optional<QString> chooseFolder(const QString& title, const QString& startFolder) override;
     std::optional<QString> chooseSaveFile(const QString& title, const QString& suggestedName,
                                           const QString& filter) override;

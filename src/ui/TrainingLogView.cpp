@@ -105,6 +105,12 @@ TrainingLogView::TrainingLogView(TrainingConsole& console, QWidget* parent)
             scrollToEnd();
         Q_EMIT followLogChanged(follow);
     });
+    // A resize lays the text out again and changes the scroll range; while following, the newest
+    // line stays in view whatever the new height or width.
+    connect(text_->verticalScrollBar(), &QScrollBar::rangeChanged, this, [this] {
+        if (followLog())
+            scrollToEnd();
+    });
     frameTimer_.setSingleShot(true);
     connect(&frameTimer_, &QTimer::timeout, this, &TrainingLogView::flushPendingUpdate);
     connect(&console_, &TrainingConsole::appended, this, &TrainingLogView::queueUpdate);

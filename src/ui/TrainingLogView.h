@@ -22,7 +22,7 @@ class TrainingConsole;
 // signals incrementally: new runs are appended at the end and trimmed characters removed from
 // the front, so a message costs the same however long the run has been. Messages arriving in a
 // burst are gathered and shown together at most once per display frame, the first one after a
-// quiet moment at once. While following, every change scrolls to the newest output. Main thread
+// quiet moment at once. While following, every change and every resize scrolls to the newest output. Main thread
 // only.
 class TrainingLogView : public QWidget {
     Q_OBJECT

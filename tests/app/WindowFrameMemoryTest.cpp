@@ -77,6 +77,47 @@ TEST_F(WindowFrameMemoryTest, FirstSlotRestoresThenSavesEveryMove)
     EXPECT_EQ(window_.geometry().size(), QSize(520, 410));
 }
 
+// A window whose content prefers a given size.
+class PreferringWidget : public QWidget {
+public:
+    explicit PreferringWidget(QSize preferred)
+        : preferred_(preferred)
+    {}
+    [[nodiscard]] QSize sizeHint() const override { return preferred_; }
+
+private:
+    QSize preferred_;
+};
+
+TEST_F(WindowFrameMemoryTest, WithoutAUsableSavedFrameOpensAtThePreferredSizeCentred)
+{
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    const struct {
+        const char* saved; // nullptr: nothing saved
+        QSize preferred;
+        QSize expected;
+    } cases[] = {
+        {nullptr, {500, 400}, {500, 400}},
+        {"{{0, 0}, {150, 600}}", {520, 380}, {520, 380}}, // too narrow to be used
+        {nullptr, available.size() * 2, available.size()},
+    };
+    for (const auto& c : cases) {
+        if (c.saved)
+            settings_->setValue(settings_keys::mainWindowFrame, QString::fromLatin1(c.saved));
+        PreferringWidget window(c.preferred);
+        WindowFrameMemory* memory = WindowFrameMemory::attach(window, *settings_, 1);
+        window.show();
+        ASSERT_TRUE(waitUntil([&] { return memory->isSaving(); }));
+        const QSize decorations = window.frameGeometry().size() - window.geometry().size();
+        EXPECT_EQ(window.size(), c.expected.boundedTo(available.size() - decorations))
+            << c.preferred.width() << "x" << c.preferred.height();
+        EXPECT_LE(std::abs(window.frameGeometry().center().x() - available.center().x()), 1)
+            << c.preferred.width() << "x" << c.preferred.height();
+        EXPECT_LE(std::abs(window.frameGeometry().center().y() - available.center().y()), 1)
+            << c.preferred.width() << "x" << c.preferred.height();
+    }
+}
+
 TEST_F(WindowFrameMemoryTest, FurtherSlotCascadesAndNeverWrites)
 {
     const QRect main = QGuiApplication::primaryScreen()->geometry();

@@ -9,6 +9,8 @@
 #include <QFile>
 #include <QSignalSpy>
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 namespace scorvane {
@@ -192,9 +194,8 @@ TEST_F(ControllerTest, ChoosingADatasetFolderAbbreviatesHomeAndRescans)
     EXPECT_EQ(trainer->selectedTargetModel(), QStringLiteral("Fox"));
     ASSERT_EQ(desktop.chooserTitles.size(), 1);
     EXPECT_EQ(desktop.chooserTitles.first(), QStringLiteral("Select Scorvane AI Training Dataset"));
-    EXPECT_EQ(desktop.chooserStartFolders.first(),
-              home.filePath(QStringLiteral("Library/Containers/com.Draxley.ScorvaneLive/Data/Library/Application "
-                                           "Support/Scorvane/AITrainingDataset")));
+    // The companion app's container does not exist in the sandbox: the chooser starts at home.
+    EXPECT_EQ(desktop.chooserStartFolders.first(), home.path());
 
     desktop.folderReply = root;
     trainer->chooseDatasetFolder();
@@ -205,6 +206,47 @@ TEST_F(ControllerTest, ChoosingADatasetFolderAbbreviatesHomeAndRescans)
 
     trainer->openDatasetFolder();
     EXPECT_EQ(desktop.openedFolders, QStringList{root});
+
+    // The next chooser starts in the folder chosen now.
+    desktop.folderReply.reset();
+    trainer->chooseDatasetFolder();
+    EXPECT_EQ(desktop.chooserStartFolders.last(), root);
+}
+
+TEST_F(ControllerTest, FolderCommandsExplainWhenNoFileViewerAnswers)
+{
+    const QString root = makeRoot(QStringLiteral("chosen"), 2);
+    auto trainer = makeController();
+    trainer->setDatasetPath(QStringLiteral("~/chosen"));
+    desktop.opens = false;
+    QSignalSpy sounds(trainer.get(), &TrainerController::soundRequested);
+
+    const std::pair<std::function<void()>, QString> commands[] = {
+        {[&] { trainer->openDatasetFolder(); }, root},
+        {[&] { trainer->openInstalledModelFolder(); },
+         home.filePath(QStringLiteral(
+             "Library/Containers/com.Draxley.ScorvaneLive/Data/Library/Application Support/Scorvane/AIModel"))},
+        {[&] { trainer->openRTDETRFolder(); },
+         home.filePath(QStringLiteral(".local/share/Scorvane/AITrainer/RTDETRKit"))},
+    };
+    for (const auto& [command, folder] : commands) {
+        trainer->setStatus(QString());
+        sounds.clear();
+        command();
+        EXPECT_EQ(desktop.openedFolders.last(), folder);
+        EXPECT_EQ(trainer->status(), QStringLiteral("The folder could not be opened."));
+        EXPECT_EQ(trainer->details(), QStringLiteral("No file manager answered. Open it by hand: ") + folder);
+        ASSERT_EQ(sounds.count(), 1);
+        EXPECT_EQ(sounds.first().first().value<SoundRequest>(), SoundRequest::alert);
+    }
+
+    // A dataset folder that does not exist is not reported: there is nothing to show.
+    trainer->setDatasetPath(QStringLiteral("~/missing"));
+    trainer->setStatus(QStringLiteral("unchanged"));
+    const qsizetype asked = desktop.openedFolders.size();
+    trainer->openDatasetFolder();
+    EXPECT_EQ(desktop.openedFolders.size(), asked);
+    EXPECT_EQ(trainer->status(), QStringLiteral("unchanged"));
 }
 
 TEST_F(ControllerTest, ChoosingALanguageRewritesTheStatusInIt)

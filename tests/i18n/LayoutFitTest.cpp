@@ -1,5 +1,6 @@
 // The main window at its minimum size in each interface language: every visible label and
-// button shows its whole text, and nothing reaches past the right edge of what contains it.
+// button shows its whole text with room inside the button's frame, and nothing reaches past the
+// right edge of what contains it.
 #include "FixtureDataset.h"
 #include "UiFixture.h"
 #include "controller/TrainerController.h"
@@ -8,6 +9,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
+#include <QPushButton>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -38,8 +40,23 @@ QString describe(const QWidget* widget, const QString& text)
         .arg(widget->height());
 }
 
-// Texts that do not fit: a label or button smaller than its text needs, or a widget whose
-// right edge lies outside one of its ancestors (the scroll area's viewport cuts it off).
+// A framed push button's room between its frame and its label, on the tighter side.
+int sideRoom(const QPushButton& button)
+{
+    QString text = button.text();
+    text.replace(QStringLiteral("&&"), QStringLiteral("&"));
+    int label = button.fontMetrics().horizontalAdvance(text);
+    if (!button.icon().isNull())
+        label += button.iconSize().width() + 4;
+    return (button.width() - label) / 2;
+}
+
+// The room a button's label needs on each side so that it does not run into the frame.
+constexpr int leastSideRoom = 8;
+
+// Texts that do not fit: a label or button smaller than its text needs, a framed button whose
+// text touches its frame, or a widget whose right edge lies outside one of its ancestors (the
+// scroll area's viewport cuts it off).
 QStringList clippedTexts(QWidget* window)
 {
     QStringList problems;
@@ -57,6 +74,10 @@ QStringList clippedTexts(QWidget* window)
         } else if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) {
             text = button->text();
             fits = button->width() + 1 >= button->sizeHint().width();
+            if (const auto* push = qobject_cast<const QPushButton*>(button);
+                push && !push->isFlat() && fits && sideRoom(*push) < leastSideRoom)
+                problems.append(QStringLiteral("text touches the frame (%1 px aside): ").arg(sideRoom(*push)) +
+                                describe(widget, text));
         } else {
             continue;
         }

@@ -1,9 +1,9 @@
 #include "install/ExportedModel.h"
 #include "InstallFixtures.h"
 #include "install/ModelInstaller.h"
-#include "platform/DesktopActions.h"
 #include "platform/SettingsKeys.h"
 #include "platform/SettingsStore.h"
+#include "support/RecordingDesktopActions.h"
 #include "support/TemporaryHome.h"
 
 #include <QDir>
@@ -16,22 +16,7 @@ namespace {
 
 using testing::writeModel;
 
-// Records what the commands ask of the desktop.
-class RecordingDesktop : public DesktopActions {
-public:
-    void openFolder(const QString& path) override { opened.append(path); }
-    void revealFile(const QString& path) override { revealed.append(path); }
-    std::optional<QString> chooseFolder(const QString&, const QString&) override { return std::nullopt; }
-    std::optional<QString> chooseSaveFile(const QString&, const QString&, const QString&) override
-    {
-        return std::nullopt;
-    }
-    std::optional<QString> chooseOpenFile(const QString&, const QString&) override { return std::nullopt; }
-    bool launchAnotherInstance() override { return false; }
-
-    QStringList opened;
-    QStringList revealed;
-};
+using RecordingDesktop = testing::RecordingDesktopActions;
 
 TEST(ExportedModelCandidates, PreferTheLastExportThenConfirmerThenDetector)
 {
@@ -83,13 +68,13 @@ TEST(ShowExportedModel, RevealsTheFirstExistingCandidateOrExplains)
 
         if (c.revealed) {
             EXPECT_FALSE(message);
-            EXPECT_EQ(desktop.revealed, QStringList{exportFolder.filePath(QString::fromUtf8(c.revealed))});
+            EXPECT_EQ(desktop.revealedFiles, QStringList{exportFolder.filePath(QString::fromUtf8(c.revealed))});
         } else {
             ASSERT_TRUE(message);
             EXPECT_EQ(message->status, QStringLiteral("No exported model yet."));
             EXPECT_EQ(message->details, QStringLiteral("Train a model first. It is saved as BulletHoleDetector.mlmodel "
                                                        "for ScorvaneLive on Mac, iPhone and iPad."));
-            EXPECT_TRUE(desktop.revealed.isEmpty());
+            EXPECT_TRUE(desktop.revealedFiles.isEmpty());
         }
     }
 }
@@ -112,7 +97,7 @@ TEST(ShowExportedModel, FindsTheShotConfirmerAfterItsInstall)
     EXPECT_FALSE(showExportedModel(settings, desktop));
 
     EXPECT_EQ(
-        desktop.revealed,
+        desktop.revealedFiles,
         QStringList{
             QDir(InstallLocations::standard().exportFolder).filePath(QStringLiteral("BulletHoleConfirmer.mlmodel"))});
 }
@@ -122,11 +107,17 @@ TEST(OpenInstalledModelFolder, CreatesTheModelFolderAndOpensIt)
     scorvane::testing::TemporaryHome home;
     RecordingDesktop desktop;
 
-    openInstalledModelFolder(desktop);
+    EXPECT_FALSE(openInstalledModelFolder(desktop));
 
     const QString folder = InstallLocations::standard().modelFolder;
     EXPECT_TRUE(QFileInfo(folder).isDir());
-    EXPECT_EQ(desktop.opened, QStringList{folder});
+    EXPECT_EQ(desktop.openedFolders, QStringList{folder});
+
+    // Without a file viewer the user is told where the folder is.
+    desktop.opens = false;
+    const std::optional<CommandMessage> message = openInstalledModelFolder(desktop);
+    ASSERT_TRUE(message);
+    EXPECT_TRUE(message->details.endsWith(folder));
 }
 
 } // namespace

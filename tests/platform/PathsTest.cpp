@@ -1,6 +1,9 @@
 #include "platform/Paths.h"
 #include "support/TemporaryHome.h"
 
+#include <QDir>
+#include <QFile>
+
 #include <gtest/gtest.h>
 
 namespace scorvane {
@@ -26,6 +29,29 @@ TEST(PathsTest, TildeExpandsAndAbbreviatesOnlyAtTheStart)
     EXPECT_EQ(paths::expandTilde(QStringLiteral("~other/x")), QStringLiteral("~other/x"));
     // A sibling folder whose name starts like the home folder is not inside it.
     EXPECT_EQ(paths::abbreviateTilde(h + QStringLiteral("2/x")), h + QStringLiteral("2/x"));
+}
+
+TEST(PathsTest, FolderChoosersStartAtTheNearestExistingFolder)
+{
+    testing::TemporaryHome home;
+    ASSERT_TRUE(QDir().mkpath(home.filePath(QStringLiteral("Data/set"))));
+    QFile file(home.filePath(QStringLiteral("Data/notes.txt")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    const struct {
+        QString path;
+        QString start;
+    } cases[] = {
+        {QStringLiteral("~/Data/set"), home.filePath(QStringLiteral("Data/set"))},
+        {QStringLiteral("~/Data/set/missing/deeper"), home.filePath(QStringLiteral("Data/set"))},
+        {home.filePath(QStringLiteral("Data/set/")), home.filePath(QStringLiteral("Data/set"))},
+        {QStringLiteral("~/Data/notes.txt/x"), home.filePath(QStringLiteral("Data"))}, // a file is not a folder
+        {QStringLiteral("~/Library/Containers/com.Draxley.ScorvaneLive"), home.path()},
+        {QStringLiteral("/no-such-root-folder/x"), home.path()},
+        {QStringLiteral("relative/path"), home.path()},
+        {QString(), home.path()},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(paths::nearestExistingFolder(c.path), c.start) << c.path.toStdString();
 }
 
 TEST(PathsTest, PerInstanceNamesCarryTheSlotExceptForSlotOne)

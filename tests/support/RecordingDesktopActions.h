@@ -18,11 +18,20 @@ public:
     std::optional<QString> folderReply;
     std::optional<QString> saveReply;
     std::optional<QString> openReply;
+    bool opens = true; // whether a file viewer answers openFolder and revealFile
     bool launchSucceeds = true;
     int launches = 0;
 
-    void openFolder(const QString& path) override { openedFolders.append(path); }
-    void revealFile(const QString& path) override { revealedFiles.append(path); }
+    bool openFolder(const QString& path) override
+    {
+        openedFolders.append(path);
+        return opens;
+    }
+    bool revealFile(const QString& path) override
+    {
+        revealedFiles.append(path);
+        return opens;
+    }
     std::optional<QString> chooseFolder(const QString& title, const QString& startFolder) override
     {
         chooserTitles.append(title);

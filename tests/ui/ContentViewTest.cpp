@@ -1,6 +1,7 @@
 #include "UiFixture.h"
 
 #include "platform/SettingsKeys.h"
+#include "support/EventLoopWait.h"
 #include "ui/ContentView.h"
 #include "ui/HeaderView.h"
 #include "ui/LanguagePicker.h"
@@ -14,9 +15,14 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace scorvane {
 namespace {
@@ -126,6 +132,41 @@ TEST_F(ContentViewTest, DraggingTheHandleSetsAndStoresTheLogHeight)
     QTest::mouseDClick(view_->logResizeHandle(), Qt::LeftButton);
     EXPECT_EQ(storedLogHeight(), 170.0);
     EXPECT_EQ(view_->logPanel()->height(), 170);
+}
+
+TEST_F(ContentViewTest, ResizingTheLogWhileFollowingKeepsTheNewestLineInView)
+{
+    makeView();
+    setBodyHeight(600);
+    for (int line = 0; line < 300; ++line)
+        fixture_.trainer->appendConsole(QStringLiteral("line %1 of the training output\n").arg(line));
+    auto* text = view_->logPanel()->findChild<QPlainTextEdit*>(QStringLiteral("trainingLogText"));
+    QScrollBar* bar = text->verticalScrollBar();
+    ASSERT_TRUE(
+        testing::processEventsUntil([&] { return bar->maximum() > 0 && bar->value() == bar->maximum(); }, 2000));
+
+    const std::function<void()> resizes[] = {
+        [&] { dragHandle(-120); }, [&] { dragHandle(200); },
+        [&] { QTest::mouseDClick(view_->logResizeHandle(), Qt::LeftButton); },
+        [&] { view_->resize(640, view_->height()); }, // narrower: the lines wrap again
+    };
+    for (std::size_t step = 0; step < std::size(resizes); ++step) {
+        resizes[step]();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(bar->value(), bar->maximum()) << "after resize " << step;
+    }
+}
+
+TEST_F(ContentViewTest, PreferredSizeShowsTheWholeColumnAboveTheLog)
+{
+    makeView();
+    view_->resize(view_->sizeHint());
+    QCoreApplication::processEvents();
+    auto* sections = view_->findChild<QScrollArea*>(QStringLiteral("sections"));
+    EXPECT_EQ(sections->verticalScrollBar()->maximum(), 0) << "no scrolling needed for the sections";
+    EXPECT_GE(view_->logPanel()->height(), 170);
+    const QWidget* status = view_->findChild<QGroupBox*>(QStringLiteral("statusBox"));
+    EXPECT_LE(status->mapTo(sections->viewport(), QPoint(0, status->height())).y(), sections->viewport()->height());
 }
 
 TEST_F(ContentViewTest, StatusBlockHidesEmptyDetails)

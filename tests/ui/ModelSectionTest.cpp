@@ -111,6 +111,11 @@ TEST_F(ModelSectionTest, AdvancedStepperFollowsTheModelKindAndWritesTheControlle
     EXPECT_FALSE(child<QWidget>("advanced")->isVisible()) << "collapsed in a new window";
     toggle->click();
     ASSERT_TRUE(child<QWidget>("advanced")->isVisible());
+    // The open disclosure is drawn as a title, not as a pressed button.
+    EXPECT_FALSE(toggle->isChecked() || toggle->isDown());
+    toggle->click();
+    EXPECT_FALSE(child<QWidget>("advanced")->isVisible());
+    toggle->click();
 
     const struct {
         TrainerModelKind kind;

@@ -26,11 +26,10 @@ int main(int argc, char** argv)
 {
     testing::preferOffscreenPlatform();
     QApplication application(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s <output folder>\n", argv[0]);
+    const std::optional<QDir> outputArgument = testing::outputFolderArgument(argc, argv);
+    if (!outputArgument)
         return 2;
-    }
-    const QDir output(QString::fromLocal8Bit(argv[1]));
+    const QDir& output = *outputArgument;
     const testing::TemporaryHome home;
 
     QString error;

@@ -1,6 +1,7 @@
 #include "ScreenshotSupport.h"
 
 #include "support/EventLoopWait.h"
+#include "ui/ButtonPaddingStyle.h"
 #include "ui/ContentView.h"
 #include "ui/MainWindow.h"
 
@@ -14,6 +15,15 @@
 
 namespace scorvane::testing {
 
+std::optional<QDir> outputFolderArgument(int argc, char** argv)
+{
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s <output folder>\n", argc > 0 ? argv[0] : "screenshots");
+        return std::nullopt;
+    }
+    return QDir(QString::fromLocal8Bit(argv[1]));
+}
+
 void preferOffscreenPlatform()
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -22,7 +32,7 @@ void preferOffscreenPlatform()
 
 void useLightAppearance()
 {
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    ButtonPaddingStyle::install(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication::setPalette(QApplication::style()->standardPalette());
 }
 

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QDir>
 #include <QString>
+
+#include <optional>
 
 class QWidget;
 
@@ -12,6 +15,9 @@ class MainWindow;
 // the documentation. Main thread only.
 namespace scorvane::testing {
 
+// The one argument of a screenshot tool, the folder the pictures go to; prints the usage and
+// returns nothing when it is missing.
+std::optional<QDir> outputFolderArgument(int argc, char** argv);
 // Chooses the offscreen platform unless QT_QPA_PLATFORM names another; call before the
 // application object is made.
 void preferOffscreenPlatform();

@@ -2,9 +2,9 @@
 
 #include "FixtureDataset.h"
 #include "controller/TrainerController.h"
-#include "platform/DesktopActions.h"
 #include "platform/Localization.h"
 #include "platform/SettingsStore.h"
+#include "support/RecordingDesktopActions.h"
 #include "support/TemporaryHome.h"
 
 #include <QString>
@@ -15,25 +15,9 @@
 
 namespace scorvane::testing {
 
-// A desktop that records what it was asked and chooses nothing.
-class RecordingDesktop : public DesktopActions {
-public:
-    void openFolder(const QString& path) override { openedFolders.append(path); }
-    void revealFile(const QString& path) override { revealedFiles.append(path); }
-    std::optional<QString> chooseFolder(const QString&, const QString&) override { return std::nullopt; }
-    std::optional<QString> chooseSaveFile(const QString&, const QString&, const QString&) override
-    {
-        return std::nullopt;
-    }
-    std::optional<QString> chooseOpenFile(const QString&, const QString&) override { return std::nullopt; }
-    bool launchAnotherInstance() override { return false; }
-
-    QStringList openedFolders;
-    QStringList revealedFiles;
-};
-
-// A sandbox home with a real settings store, real string tables, a recording desktop and the
-// controller. Write datasets before calling makeController(), or press Scan afterwards.
+// A sandbox home with a real settings store, real string tables, a recording desktop (whose
+// choosers answer nothing until told otherwise) and the controller. Write datasets before
+// calling makeController(), or press Scan afterwards.
 class UiFixture {
 public:
     UiFixture();
@@ -44,7 +28,7 @@ public:
     TemporaryHome home;
     std::unique_ptr<SettingsStore> settings;
     std::unique_ptr<Localization> localization;
-    RecordingDesktop desktop;
+    RecordingDesktopActions desktop;
     std::unique_ptr<TrainerController> trainer;
 };
 

@@ -14,6 +14,7 @@
 #include "support/EventLoopWait.h"
 #include "support/RecordingDesktopActions.h"
 #include "support/TemporaryHome.h"
+#include "ui/ButtonPaddingStyle.h"
 #include "ui/ContentView.h"
 #include "ui/HeaderView.h"
 #include "ui/LogoView.h"
@@ -126,7 +127,7 @@ int main(int argc, char** argv)
     const QString language = argc >= 3 ? QString::fromLocal8Bit(argv[2]) : QString();
 
     // The light appearance, whatever the machine's theme.
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    ButtonPaddingStyle::install(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication::setPalette(QApplication::style()->standardPalette());
 
     testing::TemporaryHome home;

@@ -646,13 +646,17 @@ QByteArray appleDoubleBytes()
     return bytes;
 }
 
+bool isEmptyFolder(const QDir& dir)
+{
+    return dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot).isEmpty();
+}
+
 bool prepareRoot(const QString& root, QString* error)
 {
     QDir dir(root);
     if (dir.exists()) {
-        const bool empty =
-            dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot).isEmpty();
-        if (!empty && !QFileInfo::exists(dir.filePath(markerName))) {
+        const bool empty = isEmptyFolder(dir);
+        if (holdsForeignFiles(root)) {
             *error = QStringLiteral("%1 already holds files that are not a demo dataset; choose another home folder.")
                          .arg(root);
             return false;
@@ -716,6 +720,15 @@ bool validate(const DemoOptions& options, std::vector<TargetModel>& models, QStr
 
 } // namespace
 
+bool holdsForeignFiles(const QString& root)
+{
+    const QFileInfo info(root);
+    if (!info.exists())
+        return false;
+    const QDir dir(root);
+    return !info.isDir() || (!isEmptyFolder(dir) && !QFileInfo::exists(dir.filePath(markerName)));
+}
+
 DemoRoots demoDatasetRoots(const QString& home)
 {
     // The companion app's data folder, written with "~", placed under the given home folder.
@@ -771,17 +784,21 @@ std::optional<DemoReport> generateDemoDatasets(const DemoOptions& options, const
                                    std::max(1, static_cast<int>(order.size())));
     std::atomic<std::size_t> next{0};
     std::atomic<bool> failed{false};
-    std::mutex errorMutex;
+    std::mutex reportMutex;
+    qint64 done = 0;
     auto work = [&]() {
         for (std::size_t k = next++; k < order.size() && !failed; k = next++) {
             const SequencePlan& sequence = planner.sequences[order[k]];
             QString message;
-            if (!renderSequence(sequence, sequence.source == impactSource ? impactPaths : allHolesPaths,
-                                planner.pictures, &message)) {
-                const std::lock_guard lock(errorMutex);
-                if (!failed.exchange(true))
-                    *error = message;
+            bool rendered = renderSequence(sequence, sequence.source == impactSource ? impactPaths : allHolesPaths,
+                                           planner.pictures, &message);
+            const std::lock_guard lock(reportMutex);
+            if (rendered && options.progress && !options.progress(++done, static_cast<qint64>(order.size()))) {
+                rendered = false;
+                message = QStringLiteral("Stopped before the demo dataset was complete.");
             }
+            if (!rendered && !failed.exchange(true))
+                *error = message;
         }
     };
     std::vector<std::thread> workers;

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -26,6 +27,10 @@ struct DemoOptions {
     double preShotShare = 0.92; // share of new-impact samples saved with their pre-shot picture
     bool faults = false;        // add a missing label, invalid label lines, hidden and unreadable files
     int threads = 0;            // 0: one per core
+    // Told after each rendered picture sequence how many of all sequences are done; returning
+    // false stops the generator, which then fails. Called from the generator's threads, one call
+    // at a time. The files do not depend on it.
+    std::function<bool(qint64 done, qint64 total)> progress;
 };
 
 // The two dataset roots in the companion app's container below a home folder.
@@ -83,6 +88,10 @@ struct DemoReport {
     qint64 bytes = 0;
     int threads = 0;
 };
+
+// Whether root holds anything other than a dataset this generator wrote; the generator never
+// writes there. A missing or empty folder holds nothing.
+[[nodiscard]] bool holdsForeignFiles(const QString& root);
 
 // Writes both datasets. A root that already holds files the generator did not write is refused,
 // so a real dataset is never overwritten; an earlier demo dataset there is replaced. On failure
