@@ -11,6 +11,7 @@
 #include "platform/Paths.h"
 #include "platform/SettingsKeys.h"
 #include "platform/SettingsStore.h"
+#include "results/ValidationEvaluation.h"
 #include "rtdetr/ChildProcesses.h"
 #include "rtdetr/KitLocations.h"
 
@@ -64,6 +65,7 @@ TrainerController::~TrainerController()
     if (activeJob_)
         activeJob_->cancel();
     joinWorker();
+    evaluation_.reset();
 }
 
 void TrainerController::notify()

@@ -109,6 +109,7 @@ void TrainerController::beginRun()
     estimatedRemainingTime_.reset();
     progressIsEstimated_ = true;
     console_->reset();
+    resetTrainingResults();
     progressTimer_ = new QTimer(this);
     progressTimer_->setInterval(1000);
     connect(progressTimer_, &QTimer::timeout, this, [this] {
