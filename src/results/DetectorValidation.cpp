@@ -55,6 +55,7 @@ DetectorValidation::DetectorValidation(std::vector<DetectorPictureResult> pictur
     : pictures_(std::move(pictures))
     , storedThreshold_(storedThreshold)
     , loggedMetrics_(loggedMetrics)
+    , targetFigures_(measureTargetFigures())
 {}
 
 learning::DetectorMetrics DetectorValidation::measuredMetrics() const
@@ -88,7 +89,7 @@ DetectionRates DetectorValidation::ratesAt(double threshold) const
     return rates;
 }
 
-std::vector<DetectorTargetFigures> DetectorValidation::targetFigures() const
+std::vector<DetectorTargetFigures> DetectorValidation::measureTargetFigures() const
 {
     std::map<QString, std::vector<const DetectorPictureResult*>> byModel;
     for (const auto& picture : pictures_)

@@ -69,15 +69,18 @@ public:
 
     [[nodiscard]] static MarkCounts countsAt(const DetectorPictureResult& picture, double threshold);
     [[nodiscard]] DetectionRates ratesAt(double threshold) const;
-    // One row per target model, by name.
-    [[nodiscard]] std::vector<DetectorTargetFigures> targetFigures() const;
+    // One row per target model, by name; measured when the validation is made.
+    [[nodiscard]] const std::vector<DetectorTargetFigures>& targetFigures() const { return targetFigures_; }
     // Picture indices, most mistakes at the threshold first (then most misses, then by name).
     [[nodiscard]] std::vector<std::size_t> worstFirst(double threshold) const;
 
 private:
+    [[nodiscard]] std::vector<DetectorTargetFigures> measureTargetFigures() const;
+
     std::vector<DetectorPictureResult> pictures_;
     double storedThreshold_;
     learning::DetectorMetrics loggedMetrics_;
+    std::vector<DetectorTargetFigures> targetFigures_;
 };
 
 } // namespace scorvane::results

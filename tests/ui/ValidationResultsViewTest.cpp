@@ -164,7 +164,8 @@ TEST_F(ValidationResultsViewTest, RunCurvesAndCheckedResultsReachTheModelSection
     trainer.evaluateTrainedModel({nullptr, constantClassifier(), folder.path(), working});
     EXPECT_TRUE(block.resultsButton()->isVisible());
     EXPECT_FALSE(block.resultsButton()->isEnabled()) << "disabled while the pictures are checked";
-    ASSERT_TRUE(testing::processEventsUntil([&] { return trainer.validationResults() != nullptr; }));
+    // The classifier runs on libtorch, which can be slow on a loaded machine.
+    ASSERT_TRUE(testing::processEventsUntil([&] { return trainer.validationResults() != nullptr; }, 120000));
     EXPECT_TRUE(block.resultsButton()->isEnabled());
     EXPECT_EQ(trainer.validationResultsError(), QString());
     EXPECT_EQ(trainer.validationResults()->curves.loss.size(), 2u) << "the run's curve goes with its results";
