@@ -71,8 +71,7 @@ public:
     {
         onMain([=](TrainerController& c) { c.applyPackingProgress(fraction); });
     }
-    void reportValidationPass(qint64 pass, std::optional<double> recall,
-                              std::optional<double> falseAcceptRate) override
+    void reportValidationPass(qint64 pass, std::optional<double> recall, std::optional<double> falseAcceptRate) override
     {
         onMain([=](TrainerController& c) { c.addValidationPass(pass, recall, falseAcceptRate); });
     }

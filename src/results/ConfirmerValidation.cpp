@@ -22,8 +22,7 @@ bool ConfirmerPictureResult::isMistakeAt(double threshold) const
     return (newHoleProbability >= threshold) != showsNewHole;
 }
 
-ConfirmerValidation::ConfirmerValidation(std::vector<ConfirmerPictureResult> pictures,
-                                         double loggedClassificationError)
+ConfirmerValidation::ConfirmerValidation(std::vector<ConfirmerPictureResult> pictures, double loggedClassificationError)
     : pictures_(std::move(pictures))
     , loggedClassificationError_(loggedClassificationError)
 {}

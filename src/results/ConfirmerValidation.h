@@ -11,8 +11,8 @@ namespace scorvane::results {
 struct ConfirmerPictureResult {
     QString path;
     QString targetModel;
-    bool showsNewHole = false;         // the picture's class: "bullet_hole"
-    double newHoleProbability = 0.0;   // the model's probability of "bullet_hole"
+    bool showsNewHole = false;       // the picture's class: "bullet_hole"
+    double newHoleProbability = 0.0; // the model's probability of "bullet_hole"
 
     // Whether the model is wrong at the threshold (it answers "new hole" from the threshold up).
     [[nodiscard]] bool isMistakeAt(double threshold) const;

@@ -30,7 +30,8 @@ void TrainingCurves::addPass(std::int64_t pass, std::optional<double> passRecall
 
 QJsonObject TrainingCurves::toJson() const
 {
-    QJsonObject object{{QStringLiteral("axis"), axis == Axis::pass ? QStringLiteral("pass") : QStringLiteral("iteration")}};
+    QJsonObject object{
+        {QStringLiteral("axis"), axis == Axis::pass ? QStringLiteral("pass") : QStringLiteral("iteration")}};
     const auto put = [&](const char* name, const std::vector<CurvePoint>& points) {
         if (points.empty())
             return;

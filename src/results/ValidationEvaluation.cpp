@@ -19,9 +19,8 @@ QImage readPicture(const QString& path)
     reader.setAutoTransform(false);
     QImage picture = reader.read();
     if (picture.isNull())
-        throw learning::TrainingError(
-            learning::TrainingError::Kind::invalidData,
-            localizedFormat("The picture %@ could not be read.", {path}).toStdString());
+        throw learning::TrainingError(learning::TrainingError::Kind::invalidData,
+                                      localizedFormat("The picture %@ could not be read.", {path}).toStdString());
     return picture;
 }
 
@@ -46,10 +45,10 @@ std::shared_ptr<const ValidationResults> evaluateDetector(const TrainedModel& mo
         pictures.push_back(std::move(result));
         progress(static_cast<std::int64_t>(pictures.size()), total);
     }
-    return std::make_shared<const ValidationResults>(ValidationResults{
-        DetectorValidation(std::move(pictures), model.detector->thresholds().confidence,
-                           model.detector->validationMetrics()),
-        std::move(curves), model.workingFolder});
+    return std::make_shared<const ValidationResults>(
+        ValidationResults{DetectorValidation(std::move(pictures), model.detector->thresholds().confidence,
+                                             model.detector->validationMetrics()),
+                          std::move(curves), model.workingFolder});
 }
 
 std::shared_ptr<const ValidationResults> evaluateConfirmer(const TrainedModel& model, TrainingCurves curves,

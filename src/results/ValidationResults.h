@@ -20,10 +20,7 @@ struct ValidationResults {
     QString folder;
 
     [[nodiscard]] const DetectorValidation* detector() const { return std::get_if<DetectorValidation>(&validation); }
-    [[nodiscard]] const ConfirmerValidation* confirmer() const
-    {
-        return std::get_if<ConfirmerValidation>(&validation);
-    }
+    [[nodiscard]] const ConfirmerValidation* confirmer() const { return std::get_if<ConfirmerValidation>(&validation); }
 };
 
 } // namespace scorvane::results

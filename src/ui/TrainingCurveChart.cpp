@@ -133,16 +133,14 @@ void TrainingCurveChart::paintEvent(QPaintEvent*)
                      curves_.axis == results::TrainingCurves::Axis::pass ? localized("Pass") : localized("Iteration"));
 
     const auto x = [&](std::int64_t step) {
-        return plot.left() + plot.width() * static_cast<double>(step - firstStep) /
-                                 static_cast<double>(lastStep - firstStep);
+        return plot.left() +
+               plot.width() * static_cast<double>(step - firstStep) / static_cast<double>(lastStep - firstStep);
     };
     for (const Series& line : series) {
         if (line.points->empty())
             continue;
         const double top = line.share ? 1.0 : lossMaximum;
-        const auto y = [&](double value) {
-            return plot.bottom() - plot.height() * std::clamp(value / top, 0.0, 1.0);
-        };
+        const auto y = [&](double value) { return plot.bottom() - plot.height() * std::clamp(value / top, 0.0, 1.0); };
         QPainterPath path;
         path.moveTo(x(line.points->front().step), y(line.points->front().value));
         for (const CurvePoint& point : *line.points)

@@ -32,8 +32,8 @@ public:
         const QRect square(option.rect.left() + cellPadding, option.rect.top() + cellPadding, side, side);
         painter->fillRect(square, option.palette.color(QPalette::Dark));
         if (const QImage* thumbnail = cache_.thumbnail(item.path); thumbnail && !thumbnail->isNull()) {
-            const QPoint origin = square.center() - QPoint(thumbnail->width() / 2, thumbnail->height() / 2) +
-                                  QPoint(1, 1);
+            const QPoint origin =
+                square.center() - QPoint(thumbnail->width() / 2, thumbnail->height() / 2) + QPoint(1, 1);
             painter->drawImage(origin, *thumbnail);
             if (item.marks && item.marks->size.width() > 0)
                 results::drawDetectorMarks(*painter, *item.marks, model->threshold(),

@@ -56,9 +56,9 @@ void setLegendText(QLabel& label, const QString& text)
 QString detectorCaption(const results::DetectorPictureResult& picture, double threshold)
 {
     const results::MarkCounts counts = DetectorValidation::countsAt(picture, threshold);
-    return localizedFormat("%@ found, %@ missed, %@ false alarms",
-                           {QString::number(counts.found), QString::number(counts.missed),
-                            QString::number(counts.falseAlarms)});
+    return localizedFormat(
+        "%@ found, %@ missed, %@ false alarms",
+        {QString::number(counts.found), QString::number(counts.missed), QString::number(counts.falseAlarms)});
 }
 
 QString confirmerCaption(const results::ConfirmerPictureResult& picture)
@@ -137,8 +137,8 @@ ValidationResultsWindow::ValidationResultsWindow(std::shared_ptr<const results::
     filesNote_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     column->addWidget(filesNote_);
 
-    const double stored = results_->detector() ? results_->detector()->storedThreshold()
-                                               : ConfirmerValidation::storedThreshold;
+    const double stored =
+        results_->detector() ? results_->detector()->storedThreshold() : ConfirmerValidation::storedThreshold;
     slider_->setStoredThreshold(stored);
     slider_->setThreshold(stored);
     connect(slider_, &QSlider::valueChanged, this, &ValidationResultsWindow::renderThreshold);
@@ -155,10 +155,9 @@ void ValidationResultsWindow::retranslate()
     setLegendText(*falseAlarmLegend_, localized("False alarm"));
     listTitle_->setText(results_->detector() ? localized("Validation pictures, worst first")
                                              : localized("Before/after pictures the shot confirmer got wrong"));
-    filesNote_->setText(localizedFormat(
-        "Saved as %@ and %@ in %@",
-        {QString::fromLatin1(results::resultsFileName), QString::fromLatin1(results::contactSheetFileName),
-         QDir::toNativeSeparators(results_->folder)}));
+    filesNote_->setText(localizedFormat("Saved as %@ and %@ in %@", {QString::fromLatin1(results::resultsFileName),
+                                                                     QString::fromLatin1(results::contactSheetFileName),
+                                                                     QDir::toNativeSeparators(results_->folder)}));
     renderFigures();
     renderThreshold();
 }
@@ -190,8 +189,8 @@ void ValidationResultsWindow::renderFigures()
         }
     } else if (const ConfirmerValidation* confirmer = results_->confirmer()) {
         const auto rates = confirmer->ratesAt(ConfirmerValidation::storedThreshold);
-        summary_->setText(localizedFormat("%@ pictures, accuracy %@",
-                                          {QString::number(rates.pictures), percent(rates.accuracy)}));
+        summary_->setText(
+            localizedFormat("%@ pictures, accuracy %@", {QString::number(rates.pictures), percent(rates.accuracy)}));
         targets_->setHorizontalHeaderLabels(
             {localized("Target model"), localized("Pictures"), localized("New holes"), localized("Accuracy")});
         const auto rows = confirmer->targetFigures();
@@ -209,15 +208,15 @@ void ValidationResultsWindow::renderFigures()
 void ValidationResultsWindow::renderThreshold()
 {
     const double threshold = slider_->threshold();
-    thresholdValue_->setText(localizedFormat("%@ (stored %@)", {thresholdText(threshold),
-                                                               thresholdText(slider_->storedThreshold())}));
+    thresholdValue_->setText(
+        localizedFormat("%@ (stored %@)", {thresholdText(threshold), thresholdText(slider_->storedThreshold())}));
     std::vector<ValidationPictureModel::Item> items;
     if (const DetectorValidation* detector = results_->detector()) {
         const results::DetectionRates rates = detector->ratesAt(threshold);
-        rates_->setText(localizedFormat(
-            "Recall %@ · Precision %@ · %@ found, %@ missed, %@ false alarms",
-            {percent(rates.recall), percent(rates.precision), QString::number(rates.counts.found),
-             QString::number(rates.counts.missed), QString::number(rates.counts.falseAlarms)}));
+        rates_->setText(
+            localizedFormat("Recall %@ · Precision %@ · %@ found, %@ missed, %@ false alarms",
+                            {percent(rates.recall), percent(rates.precision), QString::number(rates.counts.found),
+                             QString::number(rates.counts.missed), QString::number(rates.counts.falseAlarms)}));
         for (const std::size_t index : detector->worstFirst(threshold)) {
             const auto& picture = detector->pictures()[index];
             items.push_back({picture.path, detectorCaption(picture, threshold), &picture});

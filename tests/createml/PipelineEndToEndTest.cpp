@@ -57,8 +57,7 @@ protected:
     }
 
     // Measures the run's trained model on its validation pictures, as the window does after a run.
-    static std::shared_ptr<const results::ValidationResults>
-    evaluate(const testing::RecordingRunReporter::Record& run)
+    static std::shared_ptr<const results::ValidationResults> evaluate(const testing::RecordingRunReporter::Record& run)
     {
         EXPECT_EQ(run.trainedModels.size(), 1u) << "the trained model is handed on once";
         if (run.trainedModels.empty())

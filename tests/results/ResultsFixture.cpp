@@ -35,8 +35,8 @@ results::ValidationResults detectorResultsFixture(const QString& folder)
     pictures[2].detections = {{box(150, 150), 0.8}};
     for (auto& picture : pictures) {
         picture.size = size;
-        picture.targetModel = picture.path.contains(QStringLiteral("__Fox__")) ? QStringLiteral("Fox")
-                                                                               : QStringLiteral("B9");
+        picture.targetModel =
+            picture.path.contains(QStringLiteral("__Fox__")) ? QStringLiteral("Fox") : QStringLiteral("B9");
         picture.match();
     }
     learning::DetectorMetrics logged;

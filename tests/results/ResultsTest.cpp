@@ -32,7 +32,7 @@ TEST(DetectorValidationTest, ThresholdMovesTheMarksAndRates)
     const auto fixture = testing::detectorResultsFixture(folder.path());
     const DetectorValidation& validation = *fixture.detector();
     const DetectorCase cases[] = {
-        {0.0, 2, 1, 2, 2.0 / 3.0, 0.5},      // every box kept: the highest recall
+        {0.0, 2, 1, 2, 2.0 / 3.0, 0.5},       // every box kept: the highest recall
         {0.5, 1, 2, 2, 1.0 / 3.0, 1.0 / 3.0}, // the stored threshold
         {1.0, 0, 3, 0, 0.0, 1.0},             // nothing kept: no recall, nothing claimed wrongly
     };
@@ -88,10 +88,9 @@ TEST(DetectorValidationTest, FiguresPerTargetModelAreMeasuredOnItsPictures)
     EXPECT_DOUBLE_EQ(rows[1].averagePrecision50,
                      learning::averagePrecision({p[0].truth, p[1].truth}, {p[0].detections, p[1].detections}, 0.5));
     const learning::DetectorMetrics all = validation.measuredMetrics();
-    EXPECT_DOUBLE_EQ(all.averagePrecision50, learning::averagePrecision({p[0].truth, p[1].truth, p[2].truth},
-                                                                        {p[0].detections, p[1].detections,
-                                                                         p[2].detections},
-                                                                        0.5));
+    EXPECT_DOUBLE_EQ(all.averagePrecision50,
+                     learning::averagePrecision({p[0].truth, p[1].truth, p[2].truth},
+                                                {p[0].detections, p[1].detections, p[2].detections}, 0.5));
 }
 
 struct ConfirmerCase {

@@ -198,7 +198,8 @@ TEST(KitProgressHandlers, ValidationObjectsBecomeCurvePasses)
     training(object(R"({"stage": "validation", "epoch": 3, "recall": "high"})"));
     training(object(R"({"stage": "train", "epoch": 4, "recall": 0.9})"));
     const std::vector<BarReporter::Pass> expected{{2, 0.8, 0.05}, {3, std::nullopt, std::nullopt}};
-    EXPECT_EQ(reporter.passes, expected) << "only validation objects are passes; a figure that is not a number is absent";
+    EXPECT_EQ(reporter.passes, expected)
+        << "only validation objects are passes; a figure that is not a number is absent";
     EXPECT_TRUE(reporter.estimated) << "a validation object without a fraction leaves the bar alone";
 }
 

@@ -68,8 +68,9 @@ int main(int argc, char** argv)
     testing::useLightAppearance();
     const QString mode = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
     if (argc < 3 || (mode == QStringLiteral("real") && argc != 5)) {
-        std::fprintf(stderr, "usage: %s curve|confirmer <output folder>\n       %s real <output folder> <all-holes folder> "
-                             "<iterations>\n",
+        std::fprintf(stderr,
+                     "usage: %s curve|confirmer <output folder>\n       %s real <output folder> <all-holes folder> "
+                     "<iterations>\n",
                      argv[0], argv[0]);
         return 2;
     }
@@ -100,8 +101,8 @@ int main(int argc, char** argv)
             [&] { return trainer.isTraining() && trainer.trainingCurves().loss.size() >= 25; }, 3 * hour);
         testing::runEventsFor(300);
         QWidget* modelBox = window.contentView()->findChild<QWidget*>(QStringLiteral("modelBox"));
-        saved = training && modelBox &&
-                testing::saveGrab(*modelBox, output.filePath(QStringLiteral("training-curve.png")));
+        saved =
+            training && modelBox && testing::saveGrab(*modelBox, output.filePath(QStringLiteral("training-curve.png")));
         trainer.cancelTraining();
         (void)testing::processEventsUntil([&] { return !trainer.isTraining(); }, hour);
     } else if (mode == QStringLiteral("real")) {

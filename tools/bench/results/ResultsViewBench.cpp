@@ -174,7 +174,8 @@ int main(int argc, char** argv)
     QThreadPool writers;
     writers.setMaxThreadCount(4);
     for (int i = 0; i < count; ++i)
-        writers.start([&, i] { writePicture(results->detector()->pictures()[static_cast<std::size_t>(i)].path, i, size); });
+        writers.start(
+            [&, i] { writePicture(results->detector()->pictures()[static_cast<std::size_t>(i)].path, i, size); });
     writers.waitForDone();
     std::printf("%d pictures of %dx%d (%.1f MP) ready in %.1f s\n", count, size.width(), size.height(),
                 size.width() * size.height() / 1e6, static_cast<double>(clock.elapsed()) / 1000.0);
