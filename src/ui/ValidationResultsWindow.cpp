@@ -91,11 +91,13 @@ ValidationResultsWindow::ValidationResultsWindow(std::shared_ptr<const results::
     targets_->setColumnCount(4);
     targets_->verticalHeader()->hide();
     targets_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    targets_->horizontalHeader()->setStretchLastSection(true);
     targets_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     targets_->setSelectionMode(QAbstractItemView::NoSelection);
-    targets_->setMaximumHeight(150);
-    column->addWidget(targets_);
+    targets_->setFocusPolicy(Qt::NoFocus);
+    // As large as its rows, up to a few; more target models scroll.
+    targets_->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+    targets_->setMaximumHeight(180);
+    column->addWidget(targets_, 0, Qt::AlignLeft);
 
     auto* thresholdRow = new QHBoxLayout;
     thresholdCaption_ = new QLabel(this);

@@ -186,5 +186,21 @@ TEST_F(ValidationResultsViewTest, RunCurvesAndCheckedResultsReachTheModelSection
     trainer.finishRun(false);
 }
 
+TEST_F(ValidationResultsViewTest, ResultsThatCannotBeMadeSayWhy)
+{
+    TrainerController& trainer = fixture.makeController();
+    QWidget section;
+    auto& block = *new TrainingResultsBlock(trainer, &section);
+    section.show();
+    trainer.evaluateTrainedModel({nullptr, constantClassifier(), QDir(folder.path()).filePath(QStringLiteral("gone")),
+                                  fixture.home.filePath(QStringLiteral("Working"))});
+    ASSERT_TRUE(testing::processEventsUntil([&] { return !trainer.isCheckingValidation(); }, 120000));
+    EXPECT_EQ(trainer.validationResults(), nullptr);
+    const QString state = labelText(section, "validationResultsState");
+    EXPECT_TRUE(state.startsWith(QStringLiteral("The validation results could not be made: "))) << state.toStdString();
+    EXPECT_TRUE(block.isVisible()) << "the reason stays in view";
+    EXPECT_FALSE(block.resultsButton()->isVisible());
+}
+
 } // namespace
 } // namespace scorvane
