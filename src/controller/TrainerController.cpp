@@ -65,7 +65,7 @@ TrainerController::~TrainerController()
     if (activeJob_)
         activeJob_->cancel();
     joinWorker();
-    evaluation_.reset();
+    evaluations_.clear();
 }
 
 void TrainerController::notify()

@@ -13,6 +13,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <map>
+
 #include <memory>
 #include <optional>
 #include <thread>
@@ -203,17 +205,20 @@ public:
         return validationResults_;
     }
     // While the validation pictures are checked: how many of how many are done.
-    [[nodiscard]] bool isCheckingValidation() const { return evaluation_ != nullptr; }
+    [[nodiscard]] bool isCheckingValidation() const { return evaluations_.contains(evaluationNumber_); }
     [[nodiscard]] std::pair<qint64, qint64> validationCheckProgress() const { return validationCheckProgress_; }
     // Why the last results could not be made or written, empty when they could.
     [[nodiscard]] const QString& validationResultsError() const { return validationResultsError_; }
 
 private:
+    // Clears the curves and the validation results; a running evaluation is cancelled.
     void resetTrainingResults();
+    void resetTrainingValidation();
 
     results::TrainingCurves trainingCurves_;
-    std::unique_ptr<results::ValidationEvaluation> evaluation_;
-    // Distinguishes the current evaluation's reports from those of one it replaced.
+    // The running evaluations by number: the current one, and replaced ones finishing their picture
+    // in the background, so that replacing one never waits on this thread.
+    std::map<quint64, std::unique_ptr<results::ValidationEvaluation>> evaluations_;
     quint64 evaluationNumber_ = 0;
     std::pair<qint64, qint64> validationCheckProgress_{0, 0};
     std::shared_ptr<const results::ValidationResults> validationResults_;

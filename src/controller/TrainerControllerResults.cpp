@@ -22,18 +22,15 @@ void TrainerController::addValidationPass(qint64 pass, std::optional<double> rec
 
 void TrainerController::evaluateTrainedModel(const results::TrainedModel& model)
 {
-    evaluation_.reset();
-    validationResults_.reset();
-    validationResultsError_.clear();
-    validationCheckProgress_ = {0, 0};
-    const quint64 number = ++evaluationNumber_;
-    // The reports come from the evaluation's thread; each is queued to this thread and dropped
-    // when a newer evaluation has replaced this one.
+    resetTrainingValidation();
+    const quint64 number = evaluationNumber_;
+    // The reports come from the evaluation's thread; each is queued to this thread, and those of
+    // an evaluation that was replaced change nothing.
     auto progress = [this, number](std::int64_t done, std::int64_t total) {
         QMetaObject::invokeMethod(
             this,
             [this, number, done, total] {
-                if (number != evaluationNumber_ || !evaluation_)
+                if (number != evaluationNumber_)
                     return;
                 validationCheckProgress_ = {done, total};
                 notify();
@@ -44,28 +41,34 @@ void TrainerController::evaluateTrainedModel(const results::TrainedModel& model)
         QMetaObject::invokeMethod(
             this,
             [this, number, made = std::move(made), error = std::move(error)] {
+                evaluations_.erase(number);
                 if (number != evaluationNumber_)
                     return;
-                evaluation_.reset();
                 validationResults_ = made;
                 validationResultsError_ = error;
                 notify();
             },
             Qt::QueuedConnection);
     };
-    evaluation_ = std::make_unique<results::ValidationEvaluation>(model, trainingCurves_, std::move(progress),
-                                                                  std::move(finished));
+    evaluations_.emplace(number, std::make_unique<results::ValidationEvaluation>(
+                                     model, trainingCurves_, std::move(progress), std::move(finished)));
     notify();
+}
+
+void TrainerController::resetTrainingValidation()
+{
+    if (const auto current = evaluations_.find(evaluationNumber_); current != evaluations_.end())
+        current->second->cancel();
+    ++evaluationNumber_;
+    validationResults_.reset();
+    validationResultsError_.clear();
+    validationCheckProgress_ = {0, 0};
 }
 
 void TrainerController::resetTrainingResults()
 {
-    ++evaluationNumber_;
-    evaluation_.reset();
+    resetTrainingValidation();
     trainingCurves_ = {};
-    validationResults_.reset();
-    validationResultsError_.clear();
-    validationCheckProgress_ = {0, 0};
 }
 
 } // namespace scorvane

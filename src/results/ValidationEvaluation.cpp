@@ -101,8 +101,10 @@ ValidationEvaluation::ValidationEvaluation(TrainedModel model, TrainingCurves cu
             finished(nullptr, QString::fromUtf8(error.what()));
             return;
         }
-        if (!results)
+        if (!results) {
+            finished(nullptr, QString());
             return;
+        }
         const std::optional<QString> written = writeResultsFiles(*results);
         finished(results, written.value_or(QString()));
     });

@@ -33,15 +33,18 @@ using EvaluationProgress = std::function<void(std::int64_t done, std::int64_t to
                                                                             const EvaluationProgress& progress);
 
 // One evaluation on its own thread, followed by writing the results files. The handlers run on
-// that thread; destroying the object cancels the work and waits for the thread.
+// that thread, and finished always comes last; destroying the object cancels the work and waits
+// for the thread.
 class ValidationEvaluation {
 public:
-    // Results (null after an error) and the error text, or the text of a file that could not be
-    // written beside good results.
+    // Results (null after an error or a cancel) and the error text, or the text of a file that
+    // could not be written beside good results.
     using Finished = std::function<void(std::shared_ptr<const ValidationResults> results, QString error)>;
 
     ValidationEvaluation(TrainedModel model, TrainingCurves curves, EvaluationProgress progress, Finished finished);
     ~ValidationEvaluation();
+    // Asks the work to stop after the picture at hand; finished follows with no results.
+    void cancel() { cancelled_ = true; }
     ValidationEvaluation(const ValidationEvaluation&) = delete;
     ValidationEvaluation& operator=(const ValidationEvaluation&) = delete;
 

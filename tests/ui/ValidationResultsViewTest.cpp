@@ -192,9 +192,19 @@ TEST_F(ValidationResultsViewTest, ResultsThatCannotBeMadeSayWhy)
     QWidget section;
     auto& block = *new TrainingResultsBlock(trainer, &section);
     section.show();
-    trainer.evaluateTrainedModel({nullptr, constantClassifier(), QDir(folder.path()).filePath(QStringLiteral("gone")),
-                                  fixture.home.filePath(QStringLiteral("Working"))});
+    const QDir validation(folder.path());
+    for (const char* kind : {"bullet_hole", "background"}) {
+        ASSERT_TRUE(validation.mkpath(QString::fromLatin1(kind)));
+        ASSERT_TRUE(QImage(320, 320, QImage::Format_RGB32)
+                        .save(validation.filePath(QStringLiteral("%1/impact__Fox__0.png").arg(kind))));
+    }
+    const QString working = fixture.home.filePath(QStringLiteral("Working"));
+    // A newer model replaces a check still running; the replaced one's results never show.
+    trainer.evaluateTrainedModel({nullptr, constantClassifier(), folder.path(), working});
+    trainer.evaluateTrainedModel(
+        {nullptr, constantClassifier(), QDir(folder.path()).filePath(QStringLiteral("gone")), working});
     ASSERT_TRUE(testing::processEventsUntil([&] { return !trainer.isCheckingValidation(); }, 120000));
+    (void)testing::processEventsUntil([] { return false; }, 2000); // the replaced check ends too
     EXPECT_EQ(trainer.validationResults(), nullptr);
     const QString state = labelText(section, "validationResultsState");
     EXPECT_TRUE(state.startsWith(QStringLiteral("The validation results could not be made: "))) << state.toStdString();
