@@ -20,9 +20,11 @@ public:
     // above 2 % the remaining time is estimated from the seconds since the pipeline started.
     virtual void reportTrainingProgress(double fraction, double secondsSinceStart) = 0;
     // The figures of one validation pass, for the training curve: the share of holes found and the
-    // share of false objects accepted, each absent when the pass did not report it.
-    virtual void reportValidationPass(qint64 pass, std::optional<double> recall,
-                                      std::optional<double> falseAcceptRate) = 0;
+    // share of false objects accepted, each absent when the pass did not report it. A reporter that
+    // shows no curve may leave them.
+    virtual void reportValidationPass(qint64 /*pass*/, std::optional<double> /*recall*/,
+                                      std::optional<double> /*falseAcceptRate*/)
+    {}
     // Packing progress of the Windows export: the bar rises within its second half.
     virtual void reportPackingProgress(double fraction) = 0;
     // Remembers the export name of the model just installed.

@@ -34,8 +34,6 @@ public:
     void appendConsole(const QString& text) override { print(text); }
     void setStatus(const QString& status, const QString&) override { print(QStringLiteral("status: ") + status); }
     void reportTrainingProgress(const ProgressBand&, double, double) override {}
-    void reportTrainingCurve(const std::vector<learning::TrainingProgressEntry>&) override {}
-    void reportTrainedModel(const results::TrainedModel&) override {}
     void rememberExportName(const QString& name) override { print(QStringLiteral("export name: ") + name); }
     void endSucceeded(const std::optional<QString>& path, const QString& status, const QString&) override
     {
