@@ -432,6 +432,22 @@
       <translation>Žádný správce souborů neodpověděl. Otevřete ji ručně: %@</translation>
     </message>
     <message>
+      <source>%@ found, %@ missed, %@ false alarms</source>
+      <translation>nalezeno %@, přehlédnuto %@, planých poplachů %@</translation>
+    </message>
+    <message>
+      <source>New hole, scored %@</source>
+      <translation>Nový průstřel, skóre %@</translation>
+    </message>
+    <message>
+      <source>No new hole, scored %@</source>
+      <translation>Žádný nový průstřel, skóre %@</translation>
+    </message>
+    <message>
+      <source>The picture %@ could not be read.</source>
+      <translation>Obrázek %@ nelze přečíst.</translation>
+    </message>
+    <message>
       <source>The folder %@ does not exist.</source>
       <translation>Složka %@ neexistuje.</translation>
     </message>
@@ -748,6 +764,14 @@
       <translation>Trenér vytvoří rozdělení na trénovací a validační část podle dne střelby, převede rámečky do formátu Create ML, doladí detektor objektů od Applu a nainstaluje model pro ScorvaneLive. Snímky bez průstřelů se vynechají, protože Create ML potřebuje alespoň jeden rámeček na snímek.</translation>
     </message>
     <message>
+      <source>Loading…</source>
+      <translation>Načítání…</translation>
+    </message>
+    <message>
+      <source>The picture cannot be read.</source>
+      <translation>Obrázek nelze přečíst.</translation>
+    </message>
+    <message>
       <source>Finished</source>
       <translation>Hotovo</translation>
     </message>
@@ -860,6 +884,30 @@
       <translation>Nástroje RT-DETR zatím nejsou nainstalovány</translation>
     </message>
     <message>
+      <source>Loss</source>
+      <translation>Ztráta</translation>
+    </message>
+    <message>
+      <source>Validation AP@0.5</source>
+      <translation>Validační AP@0.5</translation>
+    </message>
+    <message>
+      <source>Holes found</source>
+      <translation>Nalezené průstřely</translation>
+    </message>
+    <message>
+      <source>False objects accepted</source>
+      <translation>Přijaté falešné objekty</translation>
+    </message>
+    <message>
+      <source>Pass</source>
+      <translation>Průchod</translation>
+    </message>
+    <message>
+      <source>Iteration</source>
+      <translation>Iterace</translation>
+    </message>
+    <message>
       <source>Follow latest output</source>
       <translation>Sledovat nejnovější výstup</translation>
     </message>
@@ -870,6 +918,94 @@
     <message>
       <source>Training output will appear here when training starts.</source>
       <translation>Výstup trénování se zde zobrazí po jeho spuštění.</translation>
+    </message>
+    <message>
+      <source>Validation Results</source>
+      <translation>Výsledky validace</translation>
+    </message>
+    <message>
+      <source>Checking the validation pictures… %@ of %@</source>
+      <translation>Kontrola validačních obrázků… %@ z %@</translation>
+    </message>
+    <message>
+      <source>The results files could not be written: %@</source>
+      <translation>Soubory výsledků nelze zapsat: %@</translation>
+    </message>
+    <message>
+      <source>The validation results could not be made: %@</source>
+      <translation>Výsledky validace nelze vytvořit: %@</translation>
+    </message>
+    <message>
+      <source>Score threshold</source>
+      <translation>Práh skóre</translation>
+    </message>
+    <message>
+      <source>Found</source>
+      <translation>Nalezeno</translation>
+    </message>
+    <message>
+      <source>Missed</source>
+      <translation>Přehlédnuto</translation>
+    </message>
+    <message>
+      <source>False alarm</source>
+      <translation>Planý poplach</translation>
+    </message>
+    <message>
+      <source>Validation pictures, worst first</source>
+      <translation>Validační obrázky, nejhorší první</translation>
+    </message>
+    <message>
+      <source>Before/after pictures the shot confirmer got wrong</source>
+      <translation>Obrázky před/po, u kterých se ověřovač výstřelů spletl</translation>
+    </message>
+    <message>
+      <source>Saved as %@ and %@ in %@</source>
+      <translation>Uloženo jako %@ a %@ ve složce %@</translation>
+    </message>
+    <message>
+      <source>%@ pictures, %@ holes, AP@0.5 %@</source>
+      <translation>Obrázků: %@, průstřelů: %@, AP@0.5 %@</translation>
+    </message>
+    <message>
+      <source>Target model</source>
+      <translation>Model terče</translation>
+    </message>
+    <message>
+      <source>Pictures</source>
+      <translation>Obrázky</translation>
+    </message>
+    <message>
+      <source>Holes</source>
+      <translation>Průstřely</translation>
+    </message>
+    <message>
+      <source>AP@0.5</source>
+      <translation>AP@0.5</translation>
+    </message>
+    <message>
+      <source>%@ pictures, accuracy %@</source>
+      <translation>Obrázků: %@, přesnost %@</translation>
+    </message>
+    <message>
+      <source>New holes</source>
+      <translation>Nové průstřely</translation>
+    </message>
+    <message>
+      <source>Accuracy</source>
+      <translation>Přesnost</translation>
+    </message>
+    <message>
+      <source>%@ (stored %@)</source>
+      <translation>%@ (uloženo %@)</translation>
+    </message>
+    <message>
+      <source>Recall %@ · Precision %@ · %@ found, %@ missed, %@ false alarms</source>
+      <translation>Úplnost %@ · Preciznost %@ · nalezeno %@, přehlédnuto %@, planých poplachů %@</translation>
+    </message>
+    <message>
+      <source>Accuracy %@ · Recall %@ · Precision %@</source>
+      <translation>Přesnost %@ · Úplnost %@ · Preciznost %@</translation>
     </message>
   </context>
 </TS>

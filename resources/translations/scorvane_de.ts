@@ -432,6 +432,22 @@
       <translation>Kein Dateimanager hat geantwortet. Öffne ihn selbst: %@</translation>
     </message>
     <message>
+      <source>%@ found, %@ missed, %@ false alarms</source>
+      <translation>%@ gefunden, %@ übersehen, %@ Fehlalarme</translation>
+    </message>
+    <message>
+      <source>New hole, scored %@</source>
+      <translation>Neues Loch, Wert %@</translation>
+    </message>
+    <message>
+      <source>No new hole, scored %@</source>
+      <translation>Kein neues Loch, Wert %@</translation>
+    </message>
+    <message>
+      <source>The picture %@ could not be read.</source>
+      <translation>Das Bild %@ konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
       <source>The folder %@ does not exist.</source>
       <translation>Der Ordner %@ existiert nicht.</translation>
     </message>
@@ -748,6 +764,14 @@
       <translation>Der Trainer bildet eine Aufteilung in Training und Validierung nach Schießtag, konvertiert die Boxen in das Format von Create ML, verfeinert Apples Objektdetektor und installiert das Modell für ScorvaneLive. Bilder ohne Löcher werden ausgelassen, weil Create ML mindestens eine Box pro Bild braucht.</translation>
     </message>
     <message>
+      <source>Loading…</source>
+      <translation>Wird geladen…</translation>
+    </message>
+    <message>
+      <source>The picture cannot be read.</source>
+      <translation>Das Bild kann nicht gelesen werden.</translation>
+    </message>
+    <message>
       <source>Finished</source>
       <translation>Abgeschlossen</translation>
     </message>
@@ -860,6 +884,30 @@
       <translation>RT-DETR-Werkzeuge noch nicht installiert</translation>
     </message>
     <message>
+      <source>Loss</source>
+      <translation>Verlust</translation>
+    </message>
+    <message>
+      <source>Validation AP@0.5</source>
+      <translation>Validierungs-AP@0.5</translation>
+    </message>
+    <message>
+      <source>Holes found</source>
+      <translation>Gefundene Löcher</translation>
+    </message>
+    <message>
+      <source>False objects accepted</source>
+      <translation>Akzeptierte Fehlobjekte</translation>
+    </message>
+    <message>
+      <source>Pass</source>
+      <translation>Durchgang</translation>
+    </message>
+    <message>
+      <source>Iteration</source>
+      <translation>Iteration</translation>
+    </message>
+    <message>
       <source>Follow latest output</source>
       <translation>Neueste Ausgabe verfolgen</translation>
     </message>
@@ -870,6 +918,94 @@
     <message>
       <source>Training output will appear here when training starts.</source>
       <translation>Die Trainingsausgabe erscheint hier, sobald das Training beginnt.</translation>
+    </message>
+    <message>
+      <source>Validation Results</source>
+      <translation>Validierungsergebnisse</translation>
+    </message>
+    <message>
+      <source>Checking the validation pictures… %@ of %@</source>
+      <translation>Validierungsbilder werden geprüft… %@ von %@</translation>
+    </message>
+    <message>
+      <source>The results files could not be written: %@</source>
+      <translation>Die Ergebnisdateien konnten nicht geschrieben werden: %@</translation>
+    </message>
+    <message>
+      <source>The validation results could not be made: %@</source>
+      <translation>Die Validierungsergebnisse konnten nicht erstellt werden: %@</translation>
+    </message>
+    <message>
+      <source>Score threshold</source>
+      <translation>Schwellenwert</translation>
+    </message>
+    <message>
+      <source>Found</source>
+      <translation>Gefunden</translation>
+    </message>
+    <message>
+      <source>Missed</source>
+      <translation>Übersehen</translation>
+    </message>
+    <message>
+      <source>False alarm</source>
+      <translation>Fehlalarm</translation>
+    </message>
+    <message>
+      <source>Validation pictures, worst first</source>
+      <translation>Validierungsbilder, die schlechtesten zuerst</translation>
+    </message>
+    <message>
+      <source>Before/after pictures the shot confirmer got wrong</source>
+      <translation>Vorher/Nachher-Bilder, die der Schussbestätiger falsch beurteilt hat</translation>
+    </message>
+    <message>
+      <source>Saved as %@ and %@ in %@</source>
+      <translation>Gespeichert als %@ und %@ in %@</translation>
+    </message>
+    <message>
+      <source>%@ pictures, %@ holes, AP@0.5 %@</source>
+      <translation>%@ Bilder, %@ Löcher, AP@0.5 %@</translation>
+    </message>
+    <message>
+      <source>Target model</source>
+      <translation>Zielmodell</translation>
+    </message>
+    <message>
+      <source>Pictures</source>
+      <translation>Bilder</translation>
+    </message>
+    <message>
+      <source>Holes</source>
+      <translation>Löcher</translation>
+    </message>
+    <message>
+      <source>AP@0.5</source>
+      <translation>AP@0.5</translation>
+    </message>
+    <message>
+      <source>%@ pictures, accuracy %@</source>
+      <translation>%@ Bilder, Genauigkeit %@</translation>
+    </message>
+    <message>
+      <source>New holes</source>
+      <translation>Neue Löcher</translation>
+    </message>
+    <message>
+      <source>Accuracy</source>
+      <translation>Genauigkeit</translation>
+    </message>
+    <message>
+      <source>%@ (stored %@)</source>
+      <translation>%@ (gespeichert %@)</translation>
+    </message>
+    <message>
+      <source>Recall %@ · Precision %@ · %@ found, %@ missed, %@ false alarms</source>
+      <translation>Trefferquote %@ · Präzision %@ · %@ gefunden, %@ übersehen, %@ Fehlalarme</translation>
+    </message>
+    <message>
+      <source>Accuracy %@ · Recall %@ · Precision %@</source>
+      <translation>Genauigkeit %@ · Trefferquote %@ · Präzision %@</translation>
     </message>
   </context>
 </TS>

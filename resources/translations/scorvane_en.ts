@@ -432,6 +432,22 @@
       <translation>No file manager answered. Open it by hand: %@</translation>
     </message>
     <message>
+      <source>%@ found, %@ missed, %@ false alarms</source>
+      <translation>%@ found, %@ missed, %@ false alarms</translation>
+    </message>
+    <message>
+      <source>New hole, scored %@</source>
+      <translation>New hole, scored %@</translation>
+    </message>
+    <message>
+      <source>No new hole, scored %@</source>
+      <translation>No new hole, scored %@</translation>
+    </message>
+    <message>
+      <source>The picture %@ could not be read.</source>
+      <translation>The picture %@ could not be read.</translation>
+    </message>
+    <message>
       <source>The folder %@ does not exist.</source>
       <translation>The folder %@ does not exist.</translation>
     </message>
@@ -748,6 +764,14 @@
       <translation>The trainer builds a train/validation split by shooting day, converts the boxes to Create ML’s format, fine-tunes Apple’s object detector, and installs the model for ScorvaneLive. Images without holes are left out, because Create ML needs at least one box per image.</translation>
     </message>
     <message>
+      <source>Loading…</source>
+      <translation>Loading…</translation>
+    </message>
+    <message>
+      <source>The picture cannot be read.</source>
+      <translation>The picture cannot be read.</translation>
+    </message>
+    <message>
       <source>Finished</source>
       <translation>Finished</translation>
     </message>
@@ -860,6 +884,30 @@
       <translation>RT-DETR tools not installed yet</translation>
     </message>
     <message>
+      <source>Loss</source>
+      <translation>Loss</translation>
+    </message>
+    <message>
+      <source>Validation AP@0.5</source>
+      <translation>Validation AP@0.5</translation>
+    </message>
+    <message>
+      <source>Holes found</source>
+      <translation>Holes found</translation>
+    </message>
+    <message>
+      <source>False objects accepted</source>
+      <translation>False objects accepted</translation>
+    </message>
+    <message>
+      <source>Pass</source>
+      <translation>Pass</translation>
+    </message>
+    <message>
+      <source>Iteration</source>
+      <translation>Iteration</translation>
+    </message>
+    <message>
       <source>Follow latest output</source>
       <translation>Follow latest output</translation>
     </message>
@@ -870,6 +918,94 @@
     <message>
       <source>Training output will appear here when training starts.</source>
       <translation>Training output will appear here when training starts.</translation>
+    </message>
+    <message>
+      <source>Validation Results</source>
+      <translation>Validation Results</translation>
+    </message>
+    <message>
+      <source>Checking the validation pictures… %@ of %@</source>
+      <translation>Checking the validation pictures… %@ of %@</translation>
+    </message>
+    <message>
+      <source>The results files could not be written: %@</source>
+      <translation>The results files could not be written: %@</translation>
+    </message>
+    <message>
+      <source>The validation results could not be made: %@</source>
+      <translation>The validation results could not be made: %@</translation>
+    </message>
+    <message>
+      <source>Score threshold</source>
+      <translation>Score threshold</translation>
+    </message>
+    <message>
+      <source>Found</source>
+      <translation>Found</translation>
+    </message>
+    <message>
+      <source>Missed</source>
+      <translation>Missed</translation>
+    </message>
+    <message>
+      <source>False alarm</source>
+      <translation>False alarm</translation>
+    </message>
+    <message>
+      <source>Validation pictures, worst first</source>
+      <translation>Validation pictures, worst first</translation>
+    </message>
+    <message>
+      <source>Before/after pictures the shot confirmer got wrong</source>
+      <translation>Before/after pictures the shot confirmer got wrong</translation>
+    </message>
+    <message>
+      <source>Saved as %@ and %@ in %@</source>
+      <translation>Saved as %@ and %@ in %@</translation>
+    </message>
+    <message>
+      <source>%@ pictures, %@ holes, AP@0.5 %@</source>
+      <translation>%@ pictures, %@ holes, AP@0.5 %@</translation>
+    </message>
+    <message>
+      <source>Target model</source>
+      <translation>Target model</translation>
+    </message>
+    <message>
+      <source>Pictures</source>
+      <translation>Pictures</translation>
+    </message>
+    <message>
+      <source>Holes</source>
+      <translation>Holes</translation>
+    </message>
+    <message>
+      <source>AP@0.5</source>
+      <translation>AP@0.5</translation>
+    </message>
+    <message>
+      <source>%@ pictures, accuracy %@</source>
+      <translation>%@ pictures, accuracy %@</translation>
+    </message>
+    <message>
+      <source>New holes</source>
+      <translation>New holes</translation>
+    </message>
+    <message>
+      <source>Accuracy</source>
+      <translation>Accuracy</translation>
+    </message>
+    <message>
+      <source>%@ (stored %@)</source>
+      <translation>%@ (stored %@)</translation>
+    </message>
+    <message>
+      <source>Recall %@ · Precision %@ · %@ found, %@ missed, %@ false alarms</source>
+      <translation>Recall %@ · Precision %@ · %@ found, %@ missed, %@ false alarms</translation>
+    </message>
+    <message>
+      <source>Accuracy %@ · Recall %@ · Precision %@</source>
+      <translation>Accuracy %@ · Recall %@ · Precision %@</translation>
     </message>
   </context>
 </TS>

@@ -432,6 +432,22 @@
       <translation>Ningún gestor de archivos respondió. Ábrela manualmente: %@</translation>
     </message>
     <message>
+      <source>%@ found, %@ missed, %@ false alarms</source>
+      <translation>%@ encontrados, %@ omitidos, %@ falsas alarmas</translation>
+    </message>
+    <message>
+      <source>New hole, scored %@</source>
+      <translation>Agujero nuevo, puntuación %@</translation>
+    </message>
+    <message>
+      <source>No new hole, scored %@</source>
+      <translation>Sin agujero nuevo, puntuación %@</translation>
+    </message>
+    <message>
+      <source>The picture %@ could not be read.</source>
+      <translation>No se pudo leer la imagen %@.</translation>
+    </message>
+    <message>
       <source>The folder %@ does not exist.</source>
       <translation>La carpeta %@ no existe.</translation>
     </message>
@@ -748,6 +764,14 @@
       <translation>El entrenador crea una división de entrenamiento/validación por día de tiro, convierte los recuadros al formato de Create ML, ajusta el detector de objetos de Apple e instala el modelo para ScorvaneLive. Las imágenes sin agujeros se omiten, porque Create ML necesita al menos un recuadro por imagen.</translation>
     </message>
     <message>
+      <source>Loading…</source>
+      <translation>Cargando…</translation>
+    </message>
+    <message>
+      <source>The picture cannot be read.</source>
+      <translation>No se puede leer la imagen.</translation>
+    </message>
+    <message>
       <source>Finished</source>
       <translation>Terminado</translation>
     </message>
@@ -860,6 +884,30 @@
       <translation>Herramientas RT-DETR aún no instaladas</translation>
     </message>
     <message>
+      <source>Loss</source>
+      <translation>Pérdida</translation>
+    </message>
+    <message>
+      <source>Validation AP@0.5</source>
+      <translation>AP@0.5 de validación</translation>
+    </message>
+    <message>
+      <source>Holes found</source>
+      <translation>Agujeros encontrados</translation>
+    </message>
+    <message>
+      <source>False objects accepted</source>
+      <translation>Objetos falsos aceptados</translation>
+    </message>
+    <message>
+      <source>Pass</source>
+      <translation>Pasada</translation>
+    </message>
+    <message>
+      <source>Iteration</source>
+      <translation>Iteración</translation>
+    </message>
+    <message>
       <source>Follow latest output</source>
       <translation>Seguir la salida más reciente</translation>
     </message>
@@ -870,6 +918,94 @@
     <message>
       <source>Training output will appear here when training starts.</source>
       <translation>La salida del entrenamiento aparecerá aquí cuando empiece el entrenamiento.</translation>
+    </message>
+    <message>
+      <source>Validation Results</source>
+      <translation>Resultados de validación</translation>
+    </message>
+    <message>
+      <source>Checking the validation pictures… %@ of %@</source>
+      <translation>Comprobando las imágenes de validación… %@ de %@</translation>
+    </message>
+    <message>
+      <source>The results files could not be written: %@</source>
+      <translation>No se pudieron escribir los archivos de resultados: %@</translation>
+    </message>
+    <message>
+      <source>The validation results could not be made: %@</source>
+      <translation>No se pudieron obtener los resultados de validación: %@</translation>
+    </message>
+    <message>
+      <source>Score threshold</source>
+      <translation>Umbral de puntuación</translation>
+    </message>
+    <message>
+      <source>Found</source>
+      <translation>Encontrado</translation>
+    </message>
+    <message>
+      <source>Missed</source>
+      <translation>Omitido</translation>
+    </message>
+    <message>
+      <source>False alarm</source>
+      <translation>Falsa alarma</translation>
+    </message>
+    <message>
+      <source>Validation pictures, worst first</source>
+      <translation>Imágenes de validación, las peores primero</translation>
+    </message>
+    <message>
+      <source>Before/after pictures the shot confirmer got wrong</source>
+      <translation>Imágenes antes/después en las que falló el confirmador de disparos</translation>
+    </message>
+    <message>
+      <source>Saved as %@ and %@ in %@</source>
+      <translation>Guardado como %@ y %@ en %@</translation>
+    </message>
+    <message>
+      <source>%@ pictures, %@ holes, AP@0.5 %@</source>
+      <translation>%@ imágenes, %@ agujeros, AP@0.5 %@</translation>
+    </message>
+    <message>
+      <source>Target model</source>
+      <translation>Modelo de blanco</translation>
+    </message>
+    <message>
+      <source>Pictures</source>
+      <translation>Imágenes</translation>
+    </message>
+    <message>
+      <source>Holes</source>
+      <translation>Agujeros</translation>
+    </message>
+    <message>
+      <source>AP@0.5</source>
+      <translation>AP@0.5</translation>
+    </message>
+    <message>
+      <source>%@ pictures, accuracy %@</source>
+      <translation>%@ imágenes, exactitud %@</translation>
+    </message>
+    <message>
+      <source>New holes</source>
+      <translation>Agujeros nuevos</translation>
+    </message>
+    <message>
+      <source>Accuracy</source>
+      <translation>Exactitud</translation>
+    </message>
+    <message>
+      <source>%@ (stored %@)</source>
+      <translation>%@ (guardado %@)</translation>
+    </message>
+    <message>
+      <source>Recall %@ · Precision %@ · %@ found, %@ missed, %@ false alarms</source>
+      <translation>Exhaustividad %@ · Precisión %@ · %@ encontrados, %@ omitidos, %@ falsas alarmas</translation>
+    </message>
+    <message>
+      <source>Accuracy %@ · Recall %@ · Precision %@</source>
+      <translation>Exactitud %@ · Exhaustividad %@ · Precisión %@</translation>
     </message>
   </context>
 </TS>

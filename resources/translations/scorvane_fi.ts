@@ -432,6 +432,22 @@
       <translation>Mikään tiedostonhallinta ei vastannut. Avaa se itse: %@</translation>
     </message>
     <message>
+      <source>%@ found, %@ missed, %@ false alarms</source>
+      <translation>%@ löydetty, %@ ohitettu, %@ väärää hälytystä</translation>
+    </message>
+    <message>
+      <source>New hole, scored %@</source>
+      <translation>Uusi reikä, pisteet %@</translation>
+    </message>
+    <message>
+      <source>No new hole, scored %@</source>
+      <translation>Ei uutta reikää, pisteet %@</translation>
+    </message>
+    <message>
+      <source>The picture %@ could not be read.</source>
+      <translation>Kuvaa %@ ei voitu lukea.</translation>
+    </message>
+    <message>
       <source>The folder %@ does not exist.</source>
       <translation>Kansiota %@ ei ole olemassa.</translation>
     </message>
@@ -748,6 +764,14 @@
       <translation>Valmentaja muodostaa opetus- ja validointijaon ampumapäivän mukaan, muuntaa ruudut Create ML:n muotoon, hienosäätää Applen objektintunnistimen ja asentaa mallin ScorvaneLivelle. Kuvat ilman reikiä jätetään pois, koska Create ML tarvitsee vähintään yhden ruudun kuvaa kohden.</translation>
     </message>
     <message>
+      <source>Loading…</source>
+      <translation>Ladataan…</translation>
+    </message>
+    <message>
+      <source>The picture cannot be read.</source>
+      <translation>Kuvaa ei voi lukea.</translation>
+    </message>
+    <message>
       <source>Finished</source>
       <translation>Valmis</translation>
     </message>
@@ -860,6 +884,30 @@
       <translation>RT-DETR-työkaluja ei ole vielä asennettu</translation>
     </message>
     <message>
+      <source>Loss</source>
+      <translation>Häviö</translation>
+    </message>
+    <message>
+      <source>Validation AP@0.5</source>
+      <translation>Validoinnin AP@0.5</translation>
+    </message>
+    <message>
+      <source>Holes found</source>
+      <translation>Löydetyt reiät</translation>
+    </message>
+    <message>
+      <source>False objects accepted</source>
+      <translation>Hyväksytyt väärät kohteet</translation>
+    </message>
+    <message>
+      <source>Pass</source>
+      <translation>Kierros</translation>
+    </message>
+    <message>
+      <source>Iteration</source>
+      <translation>Iteraatio</translation>
+    </message>
+    <message>
       <source>Follow latest output</source>
       <translation>Seuraa uusinta tulostetta</translation>
     </message>
@@ -870,6 +918,94 @@
     <message>
       <source>Training output will appear here when training starts.</source>
       <translation>Opetuksen tuloste näkyy tässä, kun opetus alkaa.</translation>
+    </message>
+    <message>
+      <source>Validation Results</source>
+      <translation>Validoinnin tulokset</translation>
+    </message>
+    <message>
+      <source>Checking the validation pictures… %@ of %@</source>
+      <translation>Tarkistetaan validointikuvia… %@ / %@</translation>
+    </message>
+    <message>
+      <source>The results files could not be written: %@</source>
+      <translation>Tulostiedostoja ei voitu kirjoittaa: %@</translation>
+    </message>
+    <message>
+      <source>The validation results could not be made: %@</source>
+      <translation>Validoinnin tuloksia ei voitu muodostaa: %@</translation>
+    </message>
+    <message>
+      <source>Score threshold</source>
+      <translation>Pistekynnys</translation>
+    </message>
+    <message>
+      <source>Found</source>
+      <translation>Löydetty</translation>
+    </message>
+    <message>
+      <source>Missed</source>
+      <translation>Ohitettu</translation>
+    </message>
+    <message>
+      <source>False alarm</source>
+      <translation>Väärä hälytys</translation>
+    </message>
+    <message>
+      <source>Validation pictures, worst first</source>
+      <translation>Validointikuvat, huonoimmat ensin</translation>
+    </message>
+    <message>
+      <source>Before/after pictures the shot confirmer got wrong</source>
+      <translation>Ennen/jälkeen-kuvat, jotka laukausvahvistin arvioi väärin</translation>
+    </message>
+    <message>
+      <source>Saved as %@ and %@ in %@</source>
+      <translation>Tallennettu nimillä %@ ja %@ kansioon %@</translation>
+    </message>
+    <message>
+      <source>%@ pictures, %@ holes, AP@0.5 %@</source>
+      <translation>%@ kuvaa, %@ reikää, AP@0.5 %@</translation>
+    </message>
+    <message>
+      <source>Target model</source>
+      <translation>Taulumalli</translation>
+    </message>
+    <message>
+      <source>Pictures</source>
+      <translation>Kuvat</translation>
+    </message>
+    <message>
+      <source>Holes</source>
+      <translation>Reiät</translation>
+    </message>
+    <message>
+      <source>AP@0.5</source>
+      <translation>AP@0.5</translation>
+    </message>
+    <message>
+      <source>%@ pictures, accuracy %@</source>
+      <translation>%@ kuvaa, tarkkuus %@</translation>
+    </message>
+    <message>
+      <source>New holes</source>
+      <translation>Uudet reiät</translation>
+    </message>
+    <message>
+      <source>Accuracy</source>
+      <translation>Tarkkuus</translation>
+    </message>
+    <message>
+      <source>%@ (stored %@)</source>
+      <translation>%@ (tallennettu %@)</translation>
+    </message>
+    <message>
+      <source>Recall %@ · Precision %@ · %@ found, %@ missed, %@ false alarms</source>
+      <translation>Saanti %@ · Täsmällisyys %@ · %@ löydetty, %@ ohitettu, %@ väärää hälytystä</translation>
+    </message>
+    <message>
+      <source>Accuracy %@ · Recall %@ · Precision %@</source>
+      <translation>Tarkkuus %@ · Saanti %@ · Täsmällisyys %@</translation>
     </message>
   </context>
 </TS>

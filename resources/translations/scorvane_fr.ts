@@ -432,6 +432,22 @@
       <translation>Aucun gestionnaire de fichiers n’a répondu. Ouvrez-le vous-même : %@</translation>
     </message>
     <message>
+      <source>%@ found, %@ missed, %@ false alarms</source>
+      <translation>%@ trouvés, %@ manqués, %@ fausses alertes</translation>
+    </message>
+    <message>
+      <source>New hole, scored %@</source>
+      <translation>Nouvel impact, score %@</translation>
+    </message>
+    <message>
+      <source>No new hole, scored %@</source>
+      <translation>Pas de nouvel impact, score %@</translation>
+    </message>
+    <message>
+      <source>The picture %@ could not be read.</source>
+      <translation>L’image %@ n’a pas pu être lue.</translation>
+    </message>
+    <message>
       <source>The folder %@ does not exist.</source>
       <translation>Le dossier %@ n’existe pas.</translation>
     </message>
@@ -748,6 +764,14 @@
       <translation>L’entraîneur crée une répartition entraînement/validation par jour de tir, convertit les cadres au format de Create ML, affine le détecteur d’objets d’Apple et installe le modèle pour ScorvaneLive. Les images sans impact sont écartées, car Create ML exige au moins un cadre par image.</translation>
     </message>
     <message>
+      <source>Loading…</source>
+      <translation>Chargement…</translation>
+    </message>
+    <message>
+      <source>The picture cannot be read.</source>
+      <translation>L’image ne peut pas être lue.</translation>
+    </message>
+    <message>
       <source>Finished</source>
       <translation>Terminé</translation>
     </message>
@@ -860,6 +884,30 @@
       <translation>Outils RT-DETR pas encore installés</translation>
     </message>
     <message>
+      <source>Loss</source>
+      <translation>Perte</translation>
+    </message>
+    <message>
+      <source>Validation AP@0.5</source>
+      <translation>AP@0.5 de validation</translation>
+    </message>
+    <message>
+      <source>Holes found</source>
+      <translation>Impacts trouvés</translation>
+    </message>
+    <message>
+      <source>False objects accepted</source>
+      <translation>Faux objets acceptés</translation>
+    </message>
+    <message>
+      <source>Pass</source>
+      <translation>Passe</translation>
+    </message>
+    <message>
+      <source>Iteration</source>
+      <translation>Itération</translation>
+    </message>
+    <message>
       <source>Follow latest output</source>
       <translation>Suivre la dernière sortie</translation>
     </message>
@@ -870,6 +918,94 @@
     <message>
       <source>Training output will appear here when training starts.</source>
       <translation>La sortie de l’entraînement apparaîtra ici au démarrage de l’entraînement.</translation>
+    </message>
+    <message>
+      <source>Validation Results</source>
+      <translation>Résultats de validation</translation>
+    </message>
+    <message>
+      <source>Checking the validation pictures… %@ of %@</source>
+      <translation>Vérification des images de validation… %@ sur %@</translation>
+    </message>
+    <message>
+      <source>The results files could not be written: %@</source>
+      <translation>Les fichiers de résultats n’ont pas pu être écrits : %@</translation>
+    </message>
+    <message>
+      <source>The validation results could not be made: %@</source>
+      <translation>Les résultats de validation n’ont pas pu être établis : %@</translation>
+    </message>
+    <message>
+      <source>Score threshold</source>
+      <translation>Seuil de score</translation>
+    </message>
+    <message>
+      <source>Found</source>
+      <translation>Trouvé</translation>
+    </message>
+    <message>
+      <source>Missed</source>
+      <translation>Manqué</translation>
+    </message>
+    <message>
+      <source>False alarm</source>
+      <translation>Fausse alerte</translation>
+    </message>
+    <message>
+      <source>Validation pictures, worst first</source>
+      <translation>Images de validation, les pires d’abord</translation>
+    </message>
+    <message>
+      <source>Before/after pictures the shot confirmer got wrong</source>
+      <translation>Images avant/après mal jugées par le confirmateur de tir</translation>
+    </message>
+    <message>
+      <source>Saved as %@ and %@ in %@</source>
+      <translation>Enregistré sous %@ et %@ dans %@</translation>
+    </message>
+    <message>
+      <source>%@ pictures, %@ holes, AP@0.5 %@</source>
+      <translation>%@ images, %@ impacts, AP@0.5 %@</translation>
+    </message>
+    <message>
+      <source>Target model</source>
+      <translation>Modèle de cible</translation>
+    </message>
+    <message>
+      <source>Pictures</source>
+      <translation>Images</translation>
+    </message>
+    <message>
+      <source>Holes</source>
+      <translation>Impacts</translation>
+    </message>
+    <message>
+      <source>AP@0.5</source>
+      <translation>AP@0.5</translation>
+    </message>
+    <message>
+      <source>%@ pictures, accuracy %@</source>
+      <translation>%@ images, exactitude %@</translation>
+    </message>
+    <message>
+      <source>New holes</source>
+      <translation>Nouveaux impacts</translation>
+    </message>
+    <message>
+      <source>Accuracy</source>
+      <translation>Exactitude</translation>
+    </message>
+    <message>
+      <source>%@ (stored %@)</source>
+      <translation>%@ (enregistré %@)</translation>
+    </message>
+    <message>
+      <source>Recall %@ · Precision %@ · %@ found, %@ missed, %@ false alarms</source>
+      <translation>Rappel %@ · Précision %@ · %@ trouvés, %@ manqués, %@ fausses alertes</translation>
+    </message>
+    <message>
+      <source>Accuracy %@ · Recall %@ · Precision %@</source>
+      <translation>Exactitude %@ · Rappel %@ · Précision %@</translation>
     </message>
   </context>
 </TS>

@@ -432,6 +432,22 @@
       <translation>Nessun gestore di file ha risposto. Aprila a mano: %@</translation>
     </message>
     <message>
+      <source>%@ found, %@ missed, %@ false alarms</source>
+      <translation>%@ trovati, %@ mancati, %@ falsi allarmi</translation>
+    </message>
+    <message>
+      <source>New hole, scored %@</source>
+      <translation>Foro nuovo, punteggio %@</translation>
+    </message>
+    <message>
+      <source>No new hole, scored %@</source>
+      <translation>Nessun foro nuovo, punteggio %@</translation>
+    </message>
+    <message>
+      <source>The picture %@ could not be read.</source>
+      <translation>Impossibile leggere l’immagine %@.</translation>
+    </message>
+    <message>
       <source>The folder %@ does not exist.</source>
       <translation>La cartella %@ non esiste.</translation>
     </message>
@@ -748,6 +764,14 @@
       <translation>Il trainer crea una suddivisione addestramento/convalida per giornata di tiro, converte i riquadri nel formato di Create ML, perfeziona il rilevatore di oggetti di Apple e installa il modello per ScorvaneLive. Le immagini senza fori vengono escluse, perché Create ML richiede almeno un riquadro per immagine.</translation>
     </message>
     <message>
+      <source>Loading…</source>
+      <translation>Caricamento…</translation>
+    </message>
+    <message>
+      <source>The picture cannot be read.</source>
+      <translation>Impossibile leggere l’immagine.</translation>
+    </message>
+    <message>
       <source>Finished</source>
       <translation>Terminato</translation>
     </message>
@@ -860,6 +884,30 @@
       <translation>Strumenti RT-DETR non ancora installati</translation>
     </message>
     <message>
+      <source>Loss</source>
+      <translation>Perdita</translation>
+    </message>
+    <message>
+      <source>Validation AP@0.5</source>
+      <translation>AP@0.5 di validazione</translation>
+    </message>
+    <message>
+      <source>Holes found</source>
+      <translation>Fori trovati</translation>
+    </message>
+    <message>
+      <source>False objects accepted</source>
+      <translation>Falsi oggetti accettati</translation>
+    </message>
+    <message>
+      <source>Pass</source>
+      <translation>Passata</translation>
+    </message>
+    <message>
+      <source>Iteration</source>
+      <translation>Iterazione</translation>
+    </message>
+    <message>
       <source>Follow latest output</source>
       <translation>Segui l’output più recente</translation>
     </message>
@@ -870,6 +918,94 @@
     <message>
       <source>Training output will appear here when training starts.</source>
       <translation>L’output dell’addestramento apparirà qui quando l’addestramento inizia.</translation>
+    </message>
+    <message>
+      <source>Validation Results</source>
+      <translation>Risultati di validazione</translation>
+    </message>
+    <message>
+      <source>Checking the validation pictures… %@ of %@</source>
+      <translation>Controllo delle immagini di validazione… %@ di %@</translation>
+    </message>
+    <message>
+      <source>The results files could not be written: %@</source>
+      <translation>Impossibile scrivere i file dei risultati: %@</translation>
+    </message>
+    <message>
+      <source>The validation results could not be made: %@</source>
+      <translation>Impossibile ottenere i risultati di validazione: %@</translation>
+    </message>
+    <message>
+      <source>Score threshold</source>
+      <translation>Soglia di punteggio</translation>
+    </message>
+    <message>
+      <source>Found</source>
+      <translation>Trovato</translation>
+    </message>
+    <message>
+      <source>Missed</source>
+      <translation>Mancato</translation>
+    </message>
+    <message>
+      <source>False alarm</source>
+      <translation>Falso allarme</translation>
+    </message>
+    <message>
+      <source>Validation pictures, worst first</source>
+      <translation>Immagini di validazione, le peggiori per prime</translation>
+    </message>
+    <message>
+      <source>Before/after pictures the shot confirmer got wrong</source>
+      <translation>Immagini prima/dopo sbagliate dal verificatore di colpi</translation>
+    </message>
+    <message>
+      <source>Saved as %@ and %@ in %@</source>
+      <translation>Salvato come %@ e %@ in %@</translation>
+    </message>
+    <message>
+      <source>%@ pictures, %@ holes, AP@0.5 %@</source>
+      <translation>%@ immagini, %@ fori, AP@0.5 %@</translation>
+    </message>
+    <message>
+      <source>Target model</source>
+      <translation>Modello di bersaglio</translation>
+    </message>
+    <message>
+      <source>Pictures</source>
+      <translation>Immagini</translation>
+    </message>
+    <message>
+      <source>Holes</source>
+      <translation>Fori</translation>
+    </message>
+    <message>
+      <source>AP@0.5</source>
+      <translation>AP@0.5</translation>
+    </message>
+    <message>
+      <source>%@ pictures, accuracy %@</source>
+      <translation>%@ immagini, accuratezza %@</translation>
+    </message>
+    <message>
+      <source>New holes</source>
+      <translation>Fori nuovi</translation>
+    </message>
+    <message>
+      <source>Accuracy</source>
+      <translation>Accuratezza</translation>
+    </message>
+    <message>
+      <source>%@ (stored %@)</source>
+      <translation>%@ (salvata %@)</translation>
+    </message>
+    <message>
+      <source>Recall %@ · Precision %@ · %@ found, %@ missed, %@ false alarms</source>
+      <translation>Richiamo %@ · Precisione %@ · %@ trovati, %@ mancati, %@ falsi allarmi</translation>
+    </message>
+    <message>
+      <source>Accuracy %@ · Recall %@ · Precision %@</source>
+      <translation>Accuratezza %@ · Richiamo %@ · Precisione %@</translation>
     </message>
   </context>
 </TS>

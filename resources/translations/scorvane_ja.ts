@@ -432,6 +432,22 @@
       <translation>ファイルマネージャが応答しませんでした。手動で開いてください：%@</translation>
     </message>
     <message>
+      <source>%@ found, %@ missed, %@ false alarms</source>
+      <translation>検出 %@、見逃し %@、誤検出 %@</translation>
+    </message>
+    <message>
+      <source>New hole, scored %@</source>
+      <translation>新しい弾痕、スコア %@</translation>
+    </message>
+    <message>
+      <source>No new hole, scored %@</source>
+      <translation>新しい弾痕なし、スコア %@</translation>
+    </message>
+    <message>
+      <source>The picture %@ could not be read.</source>
+      <translation>画像 %@ を読み込めませんでした。</translation>
+    </message>
+    <message>
       <source>The folder %@ does not exist.</source>
       <translation>フォルダ %@ は存在しません。</translation>
     </message>
@@ -748,6 +764,14 @@
       <translation>トレーナーは射撃日ごとにトレーニング/検証の分割を作成し、ボックスを Create ML の形式に変換して、Apple の物体検出器を微調整し、ScorvaneLive 用にモデルをインストールします。Create ML では画像ごとに少なくとも 1 つのボックスが必要なため、弾痕のない画像は除外されます。</translation>
     </message>
     <message>
+      <source>Loading…</source>
+      <translation>読み込み中…</translation>
+    </message>
+    <message>
+      <source>The picture cannot be read.</source>
+      <translation>画像を読み込めません。</translation>
+    </message>
+    <message>
       <source>Finished</source>
       <translation>完了</translation>
     </message>
@@ -860,6 +884,30 @@
       <translation>RT-DETR ツールは未インストール</translation>
     </message>
     <message>
+      <source>Loss</source>
+      <translation>損失</translation>
+    </message>
+    <message>
+      <source>Validation AP@0.5</source>
+      <translation>検証 AP@0.5</translation>
+    </message>
+    <message>
+      <source>Holes found</source>
+      <translation>検出した弾痕</translation>
+    </message>
+    <message>
+      <source>False objects accepted</source>
+      <translation>受け入れた誤検出</translation>
+    </message>
+    <message>
+      <source>Pass</source>
+      <translation>パス</translation>
+    </message>
+    <message>
+      <source>Iteration</source>
+      <translation>イテレーション</translation>
+    </message>
+    <message>
       <source>Follow latest output</source>
       <translation>最新の出力を追う</translation>
     </message>
@@ -870,6 +918,94 @@
     <message>
       <source>Training output will appear here when training starts.</source>
       <translation>トレーニングが始まると、ここにトレーニングの出力が表示されます。</translation>
+    </message>
+    <message>
+      <source>Validation Results</source>
+      <translation>検証結果</translation>
+    </message>
+    <message>
+      <source>Checking the validation pictures… %@ of %@</source>
+      <translation>検証画像を確認中… %@ / %@</translation>
+    </message>
+    <message>
+      <source>The results files could not be written: %@</source>
+      <translation>結果ファイルを書き込めませんでした：%@</translation>
+    </message>
+    <message>
+      <source>The validation results could not be made: %@</source>
+      <translation>検証結果を作成できませんでした：%@</translation>
+    </message>
+    <message>
+      <source>Score threshold</source>
+      <translation>スコアのしきい値</translation>
+    </message>
+    <message>
+      <source>Found</source>
+      <translation>検出</translation>
+    </message>
+    <message>
+      <source>Missed</source>
+      <translation>見逃し</translation>
+    </message>
+    <message>
+      <source>False alarm</source>
+      <translation>誤検出</translation>
+    </message>
+    <message>
+      <source>Validation pictures, worst first</source>
+      <translation>検証画像（悪い順）</translation>
+    </message>
+    <message>
+      <source>Before/after pictures the shot confirmer got wrong</source>
+      <translation>着弾確認モデルが誤った前後画像</translation>
+    </message>
+    <message>
+      <source>Saved as %@ and %@ in %@</source>
+      <translation>%@ と %@ として %@ に保存しました</translation>
+    </message>
+    <message>
+      <source>%@ pictures, %@ holes, AP@0.5 %@</source>
+      <translation>画像 %@ 枚、弾痕 %@ 個、AP@0.5 %@</translation>
+    </message>
+    <message>
+      <source>Target model</source>
+      <translation>ターゲットモデル</translation>
+    </message>
+    <message>
+      <source>Pictures</source>
+      <translation>画像</translation>
+    </message>
+    <message>
+      <source>Holes</source>
+      <translation>弾痕</translation>
+    </message>
+    <message>
+      <source>AP@0.5</source>
+      <translation>AP@0.5</translation>
+    </message>
+    <message>
+      <source>%@ pictures, accuracy %@</source>
+      <translation>画像 %@ 枚、正解率 %@</translation>
+    </message>
+    <message>
+      <source>New holes</source>
+      <translation>新しい弾痕</translation>
+    </message>
+    <message>
+      <source>Accuracy</source>
+      <translation>正解率</translation>
+    </message>
+    <message>
+      <source>%@ (stored %@)</source>
+      <translation>%@（保存値 %@）</translation>
+    </message>
+    <message>
+      <source>Recall %@ · Precision %@ · %@ found, %@ missed, %@ false alarms</source>
+      <translation>再現率 %@ · 適合率 %@ · 検出 %@、見逃し %@、誤検出 %@</translation>
+    </message>
+    <message>
+      <source>Accuracy %@ · Recall %@ · Precision %@</source>
+      <translation>正解率 %@ · 再現率 %@ · 適合率 %@</translation>
     </message>
   </context>
 </TS>

@@ -432,6 +432,22 @@
       <translation>응답한 파일 관리자가 없습니다. 직접 여세요: %@</translation>
     </message>
     <message>
+      <source>%@ found, %@ missed, %@ false alarms</source>
+      <translation>찾음 %@, 놓침 %@, 오경보 %@</translation>
+    </message>
+    <message>
+      <source>New hole, scored %@</source>
+      <translation>새 탄흔, 점수 %@</translation>
+    </message>
+    <message>
+      <source>No new hole, scored %@</source>
+      <translation>새 탄흔 없음, 점수 %@</translation>
+    </message>
+    <message>
+      <source>The picture %@ could not be read.</source>
+      <translation>이미지 %@을(를) 읽을 수 없습니다.</translation>
+    </message>
+    <message>
       <source>The folder %@ does not exist.</source>
       <translation>폴더 %@이(가) 없습니다.</translation>
     </message>
@@ -748,6 +764,14 @@
       <translation>트레이너는 사격일별로 학습/검증 분할을 만들고, 상자를 Create ML 형식으로 변환하고, Apple의 객체 검출기를 미세 조정한 뒤 ScorvaneLive용으로 모델을 설치합니다. Create ML은 이미지마다 상자가 하나 이상 필요하므로 탄흔이 없는 이미지는 제외됩니다.</translation>
     </message>
     <message>
+      <source>Loading…</source>
+      <translation>불러오는 중…</translation>
+    </message>
+    <message>
+      <source>The picture cannot be read.</source>
+      <translation>이미지를 읽을 수 없습니다.</translation>
+    </message>
+    <message>
       <source>Finished</source>
       <translation>완료됨</translation>
     </message>
@@ -860,6 +884,30 @@
       <translation>RT-DETR 도구가 아직 설치되지 않음</translation>
     </message>
     <message>
+      <source>Loss</source>
+      <translation>손실</translation>
+    </message>
+    <message>
+      <source>Validation AP@0.5</source>
+      <translation>검증 AP@0.5</translation>
+    </message>
+    <message>
+      <source>Holes found</source>
+      <translation>찾은 탄흔</translation>
+    </message>
+    <message>
+      <source>False objects accepted</source>
+      <translation>받아들인 오검출</translation>
+    </message>
+    <message>
+      <source>Pass</source>
+      <translation>패스</translation>
+    </message>
+    <message>
+      <source>Iteration</source>
+      <translation>반복</translation>
+    </message>
+    <message>
       <source>Follow latest output</source>
       <translation>최신 출력 따라가기</translation>
     </message>
@@ -870,6 +918,94 @@
     <message>
       <source>Training output will appear here when training starts.</source>
       <translation>학습이 시작되면 학습 출력이 여기에 표시됩니다.</translation>
+    </message>
+    <message>
+      <source>Validation Results</source>
+      <translation>검증 결과</translation>
+    </message>
+    <message>
+      <source>Checking the validation pictures… %@ of %@</source>
+      <translation>검증 이미지 확인 중… %@ / %@</translation>
+    </message>
+    <message>
+      <source>The results files could not be written: %@</source>
+      <translation>결과 파일을 쓸 수 없습니다: %@</translation>
+    </message>
+    <message>
+      <source>The validation results could not be made: %@</source>
+      <translation>검증 결과를 만들 수 없습니다: %@</translation>
+    </message>
+    <message>
+      <source>Score threshold</source>
+      <translation>점수 임계값</translation>
+    </message>
+    <message>
+      <source>Found</source>
+      <translation>찾음</translation>
+    </message>
+    <message>
+      <source>Missed</source>
+      <translation>놓침</translation>
+    </message>
+    <message>
+      <source>False alarm</source>
+      <translation>오경보</translation>
+    </message>
+    <message>
+      <source>Validation pictures, worst first</source>
+      <translation>검증 이미지, 나쁜 순서대로</translation>
+    </message>
+    <message>
+      <source>Before/after pictures the shot confirmer got wrong</source>
+      <translation>사격 확인기가 틀린 전/후 이미지</translation>
+    </message>
+    <message>
+      <source>Saved as %@ and %@ in %@</source>
+      <translation>%@ 및 %@(으)로 %@에 저장됨</translation>
+    </message>
+    <message>
+      <source>%@ pictures, %@ holes, AP@0.5 %@</source>
+      <translation>이미지 %@장, 탄흔 %@개, AP@0.5 %@</translation>
+    </message>
+    <message>
+      <source>Target model</source>
+      <translation>표적 모델</translation>
+    </message>
+    <message>
+      <source>Pictures</source>
+      <translation>이미지</translation>
+    </message>
+    <message>
+      <source>Holes</source>
+      <translation>탄흔</translation>
+    </message>
+    <message>
+      <source>AP@0.5</source>
+      <translation>AP@0.5</translation>
+    </message>
+    <message>
+      <source>%@ pictures, accuracy %@</source>
+      <translation>이미지 %@장, 정확도 %@</translation>
+    </message>
+    <message>
+      <source>New holes</source>
+      <translation>새 탄흔</translation>
+    </message>
+    <message>
+      <source>Accuracy</source>
+      <translation>정확도</translation>
+    </message>
+    <message>
+      <source>%@ (stored %@)</source>
+      <translation>%@ (저장값 %@)</translation>
+    </message>
+    <message>
+      <source>Recall %@ · Precision %@ · %@ found, %@ missed, %@ false alarms</source>
+      <translation>재현율 %@ · 정밀도 %@ · 찾음 %@, 놓침 %@, 오경보 %@</translation>
+    </message>
+    <message>
+      <source>Accuracy %@ · Recall %@ · Precision %@</source>
+      <translation>정확도 %@ · 재현율 %@ · 정밀도 %@</translation>
     </message>
   </context>
 </TS>

@@ -432,6 +432,22 @@
       <translation>Żaden menedżer plików nie odpowiedział. Otwórz go ręcznie: %@</translation>
     </message>
     <message>
+      <source>%@ found, %@ missed, %@ false alarms</source>
+      <translation>znalezione: %@, pominięte: %@, fałszywe alarmy: %@</translation>
+    </message>
+    <message>
+      <source>New hole, scored %@</source>
+      <translation>Nowa przestrzelina, wynik %@</translation>
+    </message>
+    <message>
+      <source>No new hole, scored %@</source>
+      <translation>Brak nowej przestrzeliny, wynik %@</translation>
+    </message>
+    <message>
+      <source>The picture %@ could not be read.</source>
+      <translation>Nie można odczytać obrazu %@.</translation>
+    </message>
+    <message>
       <source>The folder %@ does not exist.</source>
       <translation>Folder %@ nie istnieje.</translation>
     </message>
@@ -748,6 +764,14 @@
       <translation>Trener tworzy podział na trening/walidację według dnia strzelania, konwertuje ramki do formatu Create ML, dostraja detektor obiektów Apple i instaluje model dla ScorvaneLive. Obrazy bez przestrzelin są pomijane, ponieważ Create ML wymaga co najmniej jednej ramki na obraz.</translation>
     </message>
     <message>
+      <source>Loading…</source>
+      <translation>Wczytywanie…</translation>
+    </message>
+    <message>
+      <source>The picture cannot be read.</source>
+      <translation>Nie można odczytać obrazu.</translation>
+    </message>
+    <message>
       <source>Finished</source>
       <translation>Zakończono</translation>
     </message>
@@ -860,6 +884,30 @@
       <translation>Narzędzia RT-DETR nie są jeszcze zainstalowane</translation>
     </message>
     <message>
+      <source>Loss</source>
+      <translation>Strata</translation>
+    </message>
+    <message>
+      <source>Validation AP@0.5</source>
+      <translation>AP@0.5 walidacji</translation>
+    </message>
+    <message>
+      <source>Holes found</source>
+      <translation>Znalezione przestrzeliny</translation>
+    </message>
+    <message>
+      <source>False objects accepted</source>
+      <translation>Zaakceptowane fałszywe obiekty</translation>
+    </message>
+    <message>
+      <source>Pass</source>
+      <translation>Przebieg</translation>
+    </message>
+    <message>
+      <source>Iteration</source>
+      <translation>Iteracja</translation>
+    </message>
+    <message>
       <source>Follow latest output</source>
       <translation>Śledź najnowsze wyjście</translation>
     </message>
@@ -870,6 +918,94 @@
     <message>
       <source>Training output will appear here when training starts.</source>
       <translation>Wyjście treningu pojawi się tutaj po rozpoczęciu treningu.</translation>
+    </message>
+    <message>
+      <source>Validation Results</source>
+      <translation>Wyniki walidacji</translation>
+    </message>
+    <message>
+      <source>Checking the validation pictures… %@ of %@</source>
+      <translation>Sprawdzanie obrazów walidacyjnych… %@ z %@</translation>
+    </message>
+    <message>
+      <source>The results files could not be written: %@</source>
+      <translation>Nie można zapisać plików wyników: %@</translation>
+    </message>
+    <message>
+      <source>The validation results could not be made: %@</source>
+      <translation>Nie można przygotować wyników walidacji: %@</translation>
+    </message>
+    <message>
+      <source>Score threshold</source>
+      <translation>Próg wyniku</translation>
+    </message>
+    <message>
+      <source>Found</source>
+      <translation>Znalezione</translation>
+    </message>
+    <message>
+      <source>Missed</source>
+      <translation>Pominięte</translation>
+    </message>
+    <message>
+      <source>False alarm</source>
+      <translation>Fałszywy alarm</translation>
+    </message>
+    <message>
+      <source>Validation pictures, worst first</source>
+      <translation>Obrazy walidacyjne, najgorsze najpierw</translation>
+    </message>
+    <message>
+      <source>Before/after pictures the shot confirmer got wrong</source>
+      <translation>Obrazy przed/po, w których weryfikator strzałów się pomylił</translation>
+    </message>
+    <message>
+      <source>Saved as %@ and %@ in %@</source>
+      <translation>Zapisano jako %@ i %@ w %@</translation>
+    </message>
+    <message>
+      <source>%@ pictures, %@ holes, AP@0.5 %@</source>
+      <translation>Obrazy: %@, przestrzeliny: %@, AP@0.5 %@</translation>
+    </message>
+    <message>
+      <source>Target model</source>
+      <translation>Model tarczy</translation>
+    </message>
+    <message>
+      <source>Pictures</source>
+      <translation>Obrazy</translation>
+    </message>
+    <message>
+      <source>Holes</source>
+      <translation>Przestrzeliny</translation>
+    </message>
+    <message>
+      <source>AP@0.5</source>
+      <translation>AP@0.5</translation>
+    </message>
+    <message>
+      <source>%@ pictures, accuracy %@</source>
+      <translation>Obrazy: %@, dokładność %@</translation>
+    </message>
+    <message>
+      <source>New holes</source>
+      <translation>Nowe przestrzeliny</translation>
+    </message>
+    <message>
+      <source>Accuracy</source>
+      <translation>Dokładność</translation>
+    </message>
+    <message>
+      <source>%@ (stored %@)</source>
+      <translation>%@ (zapisany %@)</translation>
+    </message>
+    <message>
+      <source>Recall %@ · Precision %@ · %@ found, %@ missed, %@ false alarms</source>
+      <translation>Czułość %@ · Precyzja %@ · znalezione: %@, pominięte: %@, fałszywe alarmy: %@</translation>
+    </message>
+    <message>
+      <source>Accuracy %@ · Recall %@ · Precision %@</source>
+      <translation>Dokładność %@ · Czułość %@ · Precyzja %@</translation>
     </message>
   </context>
 </TS>

@@ -432,6 +432,22 @@
       <translation>Nenhum gerenciador de arquivos respondeu. Abra-a manualmente: %@</translation>
     </message>
     <message>
+      <source>%@ found, %@ missed, %@ false alarms</source>
+      <translation>%@ encontrados, %@ perdidos, %@ alarmes falsos</translation>
+    </message>
+    <message>
+      <source>New hole, scored %@</source>
+      <translation>Furo novo, pontuação %@</translation>
+    </message>
+    <message>
+      <source>No new hole, scored %@</source>
+      <translation>Sem furo novo, pontuação %@</translation>
+    </message>
+    <message>
+      <source>The picture %@ could not be read.</source>
+      <translation>Não foi possível ler a imagem %@.</translation>
+    </message>
+    <message>
       <source>The folder %@ does not exist.</source>
       <translation>A pasta %@ não existe.</translation>
     </message>
@@ -748,6 +764,14 @@
       <translation>O treinador cria uma divisão de treinamento/validação por dia de tiro, converte as caixas para o formato do Create ML, ajusta o detector de objetos da Apple e instala o modelo para o ScorvaneLive. Imagens sem furos ficam de fora, porque o Create ML precisa de pelo menos uma caixa por imagem.</translation>
     </message>
     <message>
+      <source>Loading…</source>
+      <translation>Carregando…</translation>
+    </message>
+    <message>
+      <source>The picture cannot be read.</source>
+      <translation>Não é possível ler a imagem.</translation>
+    </message>
+    <message>
       <source>Finished</source>
       <translation>Concluído</translation>
     </message>
@@ -860,6 +884,30 @@
       <translation>Ferramentas RT-DETR ainda não instaladas</translation>
     </message>
     <message>
+      <source>Loss</source>
+      <translation>Perda</translation>
+    </message>
+    <message>
+      <source>Validation AP@0.5</source>
+      <translation>AP@0.5 de validação</translation>
+    </message>
+    <message>
+      <source>Holes found</source>
+      <translation>Furos encontrados</translation>
+    </message>
+    <message>
+      <source>False objects accepted</source>
+      <translation>Objetos falsos aceitos</translation>
+    </message>
+    <message>
+      <source>Pass</source>
+      <translation>Passada</translation>
+    </message>
+    <message>
+      <source>Iteration</source>
+      <translation>Iteração</translation>
+    </message>
+    <message>
       <source>Follow latest output</source>
       <translation>Acompanhar a saída mais recente</translation>
     </message>
@@ -870,6 +918,94 @@
     <message>
       <source>Training output will appear here when training starts.</source>
       <translation>A saída do treinamento aparecerá aqui quando o treinamento começar.</translation>
+    </message>
+    <message>
+      <source>Validation Results</source>
+      <translation>Resultados de validação</translation>
+    </message>
+    <message>
+      <source>Checking the validation pictures… %@ of %@</source>
+      <translation>Verificando as imagens de validação… %@ de %@</translation>
+    </message>
+    <message>
+      <source>The results files could not be written: %@</source>
+      <translation>Não foi possível gravar os arquivos de resultados: %@</translation>
+    </message>
+    <message>
+      <source>The validation results could not be made: %@</source>
+      <translation>Não foi possível obter os resultados de validação: %@</translation>
+    </message>
+    <message>
+      <source>Score threshold</source>
+      <translation>Limite de pontuação</translation>
+    </message>
+    <message>
+      <source>Found</source>
+      <translation>Encontrado</translation>
+    </message>
+    <message>
+      <source>Missed</source>
+      <translation>Perdido</translation>
+    </message>
+    <message>
+      <source>False alarm</source>
+      <translation>Alarme falso</translation>
+    </message>
+    <message>
+      <source>Validation pictures, worst first</source>
+      <translation>Imagens de validação, as piores primeiro</translation>
+    </message>
+    <message>
+      <source>Before/after pictures the shot confirmer got wrong</source>
+      <translation>Imagens antes/depois em que o confirmador de disparos errou</translation>
+    </message>
+    <message>
+      <source>Saved as %@ and %@ in %@</source>
+      <translation>Salvo como %@ e %@ em %@</translation>
+    </message>
+    <message>
+      <source>%@ pictures, %@ holes, AP@0.5 %@</source>
+      <translation>%@ imagens, %@ furos, AP@0.5 %@</translation>
+    </message>
+    <message>
+      <source>Target model</source>
+      <translation>Modelo de alvo</translation>
+    </message>
+    <message>
+      <source>Pictures</source>
+      <translation>Imagens</translation>
+    </message>
+    <message>
+      <source>Holes</source>
+      <translation>Furos</translation>
+    </message>
+    <message>
+      <source>AP@0.5</source>
+      <translation>AP@0.5</translation>
+    </message>
+    <message>
+      <source>%@ pictures, accuracy %@</source>
+      <translation>%@ imagens, acurácia %@</translation>
+    </message>
+    <message>
+      <source>New holes</source>
+      <translation>Furos novos</translation>
+    </message>
+    <message>
+      <source>Accuracy</source>
+      <translation>Acurácia</translation>
+    </message>
+    <message>
+      <source>%@ (stored %@)</source>
+      <translation>%@ (salvo %@)</translation>
+    </message>
+    <message>
+      <source>Recall %@ · Precision %@ · %@ found, %@ missed, %@ false alarms</source>
+      <translation>Revocação %@ · Precisão %@ · %@ encontrados, %@ perdidos, %@ alarmes falsos</translation>
+    </message>
+    <message>
+      <source>Accuracy %@ · Recall %@ · Precision %@</source>
+      <translation>Acurácia %@ · Revocação %@ · Precisão %@</translation>
     </message>
   </context>
 </TS>

@@ -432,6 +432,22 @@
       <translation>Ни один файловый менеджер не ответил. Откройте её вручную: %@</translation>
     </message>
     <message>
+      <source>%@ found, %@ missed, %@ false alarms</source>
+      <translation>найдено %@, пропущено %@, ложных срабатываний %@</translation>
+    </message>
+    <message>
+      <source>New hole, scored %@</source>
+      <translation>Новая пробоина, оценка %@</translation>
+    </message>
+    <message>
+      <source>No new hole, scored %@</source>
+      <translation>Нет новой пробоины, оценка %@</translation>
+    </message>
+    <message>
+      <source>The picture %@ could not be read.</source>
+      <translation>Не удалось прочитать изображение %@.</translation>
+    </message>
+    <message>
       <source>The folder %@ does not exist.</source>
       <translation>Папка %@ не существует.</translation>
     </message>
@@ -748,6 +764,14 @@
       <translation>Тренер разделяет данные на обучающую и проверочную части по дням стрельб, преобразует рамки в формат Create ML, дообучает детектор объектов Apple и устанавливает модель для ScorvaneLive. Изображения без пробоин пропускаются, так как Create ML требуется хотя бы одна рамка на изображение.</translation>
     </message>
     <message>
+      <source>Loading…</source>
+      <translation>Загрузка…</translation>
+    </message>
+    <message>
+      <source>The picture cannot be read.</source>
+      <translation>Изображение не читается.</translation>
+    </message>
+    <message>
       <source>Finished</source>
       <translation>Завершено</translation>
     </message>
@@ -860,6 +884,30 @@
       <translation>Инструменты RT-DETR ещё не установлены</translation>
     </message>
     <message>
+      <source>Loss</source>
+      <translation>Потери</translation>
+    </message>
+    <message>
+      <source>Validation AP@0.5</source>
+      <translation>AP@0.5 на проверке</translation>
+    </message>
+    <message>
+      <source>Holes found</source>
+      <translation>Найдено пробоин</translation>
+    </message>
+    <message>
+      <source>False objects accepted</source>
+      <translation>Принято ложных объектов</translation>
+    </message>
+    <message>
+      <source>Pass</source>
+      <translation>Проход</translation>
+    </message>
+    <message>
+      <source>Iteration</source>
+      <translation>Итерация</translation>
+    </message>
+    <message>
       <source>Follow latest output</source>
       <translation>Следить за новым выводом</translation>
     </message>
@@ -870,6 +918,94 @@
     <message>
       <source>Training output will appear here when training starts.</source>
       <translation>Вывод обучения появится здесь, когда начнётся обучение.</translation>
+    </message>
+    <message>
+      <source>Validation Results</source>
+      <translation>Результаты проверки</translation>
+    </message>
+    <message>
+      <source>Checking the validation pictures… %@ of %@</source>
+      <translation>Проверка изображений… %@ из %@</translation>
+    </message>
+    <message>
+      <source>The results files could not be written: %@</source>
+      <translation>Не удалось записать файлы результатов: %@</translation>
+    </message>
+    <message>
+      <source>The validation results could not be made: %@</source>
+      <translation>Не удалось получить результаты проверки: %@</translation>
+    </message>
+    <message>
+      <source>Score threshold</source>
+      <translation>Порог оценки</translation>
+    </message>
+    <message>
+      <source>Found</source>
+      <translation>Найдено</translation>
+    </message>
+    <message>
+      <source>Missed</source>
+      <translation>Пропущено</translation>
+    </message>
+    <message>
+      <source>False alarm</source>
+      <translation>Ложное срабатывание</translation>
+    </message>
+    <message>
+      <source>Validation pictures, worst first</source>
+      <translation>Проверочные изображения, худшие первыми</translation>
+    </message>
+    <message>
+      <source>Before/after pictures the shot confirmer got wrong</source>
+      <translation>Снимки «до/после», в которых ошиблось подтверждение выстрелов</translation>
+    </message>
+    <message>
+      <source>Saved as %@ and %@ in %@</source>
+      <translation>Сохранено как %@ и %@ в %@</translation>
+    </message>
+    <message>
+      <source>%@ pictures, %@ holes, AP@0.5 %@</source>
+      <translation>Изображений: %@, пробоин: %@, AP@0.5 %@</translation>
+    </message>
+    <message>
+      <source>Target model</source>
+      <translation>Модель мишени</translation>
+    </message>
+    <message>
+      <source>Pictures</source>
+      <translation>Изображения</translation>
+    </message>
+    <message>
+      <source>Holes</source>
+      <translation>Пробоины</translation>
+    </message>
+    <message>
+      <source>AP@0.5</source>
+      <translation>AP@0.5</translation>
+    </message>
+    <message>
+      <source>%@ pictures, accuracy %@</source>
+      <translation>Изображений: %@, точность %@</translation>
+    </message>
+    <message>
+      <source>New holes</source>
+      <translation>Новые пробоины</translation>
+    </message>
+    <message>
+      <source>Accuracy</source>
+      <translation>Точность</translation>
+    </message>
+    <message>
+      <source>%@ (stored %@)</source>
+      <translation>%@ (сохранено %@)</translation>
+    </message>
+    <message>
+      <source>Recall %@ · Precision %@ · %@ found, %@ missed, %@ false alarms</source>
+      <translation>Полнота %@ · Прецизионность %@ · найдено %@, пропущено %@, ложных срабатываний %@</translation>
+    </message>
+    <message>
+      <source>Accuracy %@ · Recall %@ · Precision %@</source>
+      <translation>Точность %@ · Полнота %@ · Прецизионность %@</translation>
     </message>
   </context>
 </TS>

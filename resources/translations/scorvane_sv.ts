@@ -432,6 +432,22 @@
       <translation>Ingen filhanterare svarade. Öppna den själv: %@</translation>
     </message>
     <message>
+      <source>%@ found, %@ missed, %@ false alarms</source>
+      <translation>%@ hittade, %@ missade, %@ falsklarm</translation>
+    </message>
+    <message>
+      <source>New hole, scored %@</source>
+      <translation>Nytt hål, poäng %@</translation>
+    </message>
+    <message>
+      <source>No new hole, scored %@</source>
+      <translation>Inget nytt hål, poäng %@</translation>
+    </message>
+    <message>
+      <source>The picture %@ could not be read.</source>
+      <translation>Bilden %@ kunde inte läsas.</translation>
+    </message>
+    <message>
       <source>The folder %@ does not exist.</source>
       <translation>Mappen %@ finns inte.</translation>
     </message>
@@ -748,6 +764,14 @@
       <translation>Tränaren skapar en uppdelning i träning/validering efter skjutdag, konverterar rutorna till Create ML:s format, finjusterar Apples objektdetektor och installerar modellen för ScorvaneLive. Bilder utan hål utelämnas, eftersom Create ML behöver minst en ruta per bild.</translation>
     </message>
     <message>
+      <source>Loading…</source>
+      <translation>Läser in…</translation>
+    </message>
+    <message>
+      <source>The picture cannot be read.</source>
+      <translation>Bilden kan inte läsas.</translation>
+    </message>
+    <message>
       <source>Finished</source>
       <translation>Klar</translation>
     </message>
@@ -860,6 +884,30 @@
       <translation>RT-DETR-verktygen är inte installerade ännu</translation>
     </message>
     <message>
+      <source>Loss</source>
+      <translation>Förlust</translation>
+    </message>
+    <message>
+      <source>Validation AP@0.5</source>
+      <translation>Validerings-AP@0.5</translation>
+    </message>
+    <message>
+      <source>Holes found</source>
+      <translation>Hittade hål</translation>
+    </message>
+    <message>
+      <source>False objects accepted</source>
+      <translation>Accepterade falska objekt</translation>
+    </message>
+    <message>
+      <source>Pass</source>
+      <translation>Varv</translation>
+    </message>
+    <message>
+      <source>Iteration</source>
+      <translation>Iteration</translation>
+    </message>
+    <message>
       <source>Follow latest output</source>
       <translation>Följ senaste utdata</translation>
     </message>
@@ -870,6 +918,94 @@
     <message>
       <source>Training output will appear here when training starts.</source>
       <translation>Träningens utdata visas här när träningen startar.</translation>
+    </message>
+    <message>
+      <source>Validation Results</source>
+      <translation>Valideringsresultat</translation>
+    </message>
+    <message>
+      <source>Checking the validation pictures… %@ of %@</source>
+      <translation>Kontrollerar valideringsbilderna… %@ av %@</translation>
+    </message>
+    <message>
+      <source>The results files could not be written: %@</source>
+      <translation>Resultatfilerna kunde inte skrivas: %@</translation>
+    </message>
+    <message>
+      <source>The validation results could not be made: %@</source>
+      <translation>Valideringsresultaten kunde inte tas fram: %@</translation>
+    </message>
+    <message>
+      <source>Score threshold</source>
+      <translation>Poängtröskel</translation>
+    </message>
+    <message>
+      <source>Found</source>
+      <translation>Hittat</translation>
+    </message>
+    <message>
+      <source>Missed</source>
+      <translation>Missat</translation>
+    </message>
+    <message>
+      <source>False alarm</source>
+      <translation>Falsklarm</translation>
+    </message>
+    <message>
+      <source>Validation pictures, worst first</source>
+      <translation>Valideringsbilder, sämsta först</translation>
+    </message>
+    <message>
+      <source>Before/after pictures the shot confirmer got wrong</source>
+      <translation>Före/efter-bilder som skottbekräftaren bedömde fel</translation>
+    </message>
+    <message>
+      <source>Saved as %@ and %@ in %@</source>
+      <translation>Sparat som %@ och %@ i %@</translation>
+    </message>
+    <message>
+      <source>%@ pictures, %@ holes, AP@0.5 %@</source>
+      <translation>%@ bilder, %@ hål, AP@0.5 %@</translation>
+    </message>
+    <message>
+      <source>Target model</source>
+      <translation>Målmodell</translation>
+    </message>
+    <message>
+      <source>Pictures</source>
+      <translation>Bilder</translation>
+    </message>
+    <message>
+      <source>Holes</source>
+      <translation>Hål</translation>
+    </message>
+    <message>
+      <source>AP@0.5</source>
+      <translation>AP@0.5</translation>
+    </message>
+    <message>
+      <source>%@ pictures, accuracy %@</source>
+      <translation>%@ bilder, noggrannhet %@</translation>
+    </message>
+    <message>
+      <source>New holes</source>
+      <translation>Nya hål</translation>
+    </message>
+    <message>
+      <source>Accuracy</source>
+      <translation>Noggrannhet</translation>
+    </message>
+    <message>
+      <source>%@ (stored %@)</source>
+      <translation>%@ (sparat %@)</translation>
+    </message>
+    <message>
+      <source>Recall %@ · Precision %@ · %@ found, %@ missed, %@ false alarms</source>
+      <translation>Täckning %@ · Precision %@ · %@ hittade, %@ missade, %@ falsklarm</translation>
+    </message>
+    <message>
+      <source>Accuracy %@ · Recall %@ · Precision %@</source>
+      <translation>Noggrannhet %@ · Täckning %@ · Precision %@</translation>
     </message>
   </context>
 </TS>

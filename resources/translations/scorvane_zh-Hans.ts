@@ -432,6 +432,22 @@
       <translation>没有文件管理器响应。请手动打开：%@</translation>
     </message>
     <message>
+      <source>%@ found, %@ missed, %@ false alarms</source>
+      <translation>找到 %@，漏检 %@，误报 %@</translation>
+    </message>
+    <message>
+      <source>New hole, scored %@</source>
+      <translation>新弹孔，得分 %@</translation>
+    </message>
+    <message>
+      <source>No new hole, scored %@</source>
+      <translation>无新弹孔，得分 %@</translation>
+    </message>
+    <message>
+      <source>The picture %@ could not be read.</source>
+      <translation>无法读取图片 %@。</translation>
+    </message>
+    <message>
       <source>The folder %@ does not exist.</source>
       <translation>文件夹 %@ 不存在。</translation>
     </message>
@@ -748,6 +764,14 @@
       <translation>训练器按射击日创建训练/验证划分，把框转换为 Create ML 的格式，微调 Apple 的目标检测器，并为 ScorvaneLive 安装模型。没有弹孔的图像会被省略，因为 Create ML 要求每张图像至少有一个框。</translation>
     </message>
     <message>
+      <source>Loading…</source>
+      <translation>正在载入…</translation>
+    </message>
+    <message>
+      <source>The picture cannot be read.</source>
+      <translation>无法读取该图片。</translation>
+    </message>
+    <message>
       <source>Finished</source>
       <translation>已完成</translation>
     </message>
@@ -860,6 +884,30 @@
       <translation>尚未安装 RT-DETR 工具</translation>
     </message>
     <message>
+      <source>Loss</source>
+      <translation>损失</translation>
+    </message>
+    <message>
+      <source>Validation AP@0.5</source>
+      <translation>验证 AP@0.5</translation>
+    </message>
+    <message>
+      <source>Holes found</source>
+      <translation>找到的弹孔</translation>
+    </message>
+    <message>
+      <source>False objects accepted</source>
+      <translation>接受的误检对象</translation>
+    </message>
+    <message>
+      <source>Pass</source>
+      <translation>轮次</translation>
+    </message>
+    <message>
+      <source>Iteration</source>
+      <translation>迭代</translation>
+    </message>
+    <message>
       <source>Follow latest output</source>
       <translation>跟随最新输出</translation>
     </message>
@@ -870,6 +918,94 @@
     <message>
       <source>Training output will appear here when training starts.</source>
       <translation>训练开始后，训练输出将显示在这里。</translation>
+    </message>
+    <message>
+      <source>Validation Results</source>
+      <translation>验证结果</translation>
+    </message>
+    <message>
+      <source>Checking the validation pictures… %@ of %@</source>
+      <translation>正在检查验证图片… %@ / %@</translation>
+    </message>
+    <message>
+      <source>The results files could not be written: %@</source>
+      <translation>无法写入结果文件：%@</translation>
+    </message>
+    <message>
+      <source>The validation results could not be made: %@</source>
+      <translation>无法生成验证结果：%@</translation>
+    </message>
+    <message>
+      <source>Score threshold</source>
+      <translation>分数阈值</translation>
+    </message>
+    <message>
+      <source>Found</source>
+      <translation>已找到</translation>
+    </message>
+    <message>
+      <source>Missed</source>
+      <translation>漏检</translation>
+    </message>
+    <message>
+      <source>False alarm</source>
+      <translation>误报</translation>
+    </message>
+    <message>
+      <source>Validation pictures, worst first</source>
+      <translation>验证图片，最差的在前</translation>
+    </message>
+    <message>
+      <source>Before/after pictures the shot confirmer got wrong</source>
+      <translation>射击确认器判断错误的前后对比图</translation>
+    </message>
+    <message>
+      <source>Saved as %@ and %@ in %@</source>
+      <translation>已保存为 %@ 和 %@，位于 %@</translation>
+    </message>
+    <message>
+      <source>%@ pictures, %@ holes, AP@0.5 %@</source>
+      <translation>%@ 张图片，%@ 个弹孔，AP@0.5 %@</translation>
+    </message>
+    <message>
+      <source>Target model</source>
+      <translation>靶型</translation>
+    </message>
+    <message>
+      <source>Pictures</source>
+      <translation>图片</translation>
+    </message>
+    <message>
+      <source>Holes</source>
+      <translation>弹孔</translation>
+    </message>
+    <message>
+      <source>AP@0.5</source>
+      <translation>AP@0.5</translation>
+    </message>
+    <message>
+      <source>%@ pictures, accuracy %@</source>
+      <translation>%@ 张图片，准确率 %@</translation>
+    </message>
+    <message>
+      <source>New holes</source>
+      <translation>新弹孔</translation>
+    </message>
+    <message>
+      <source>Accuracy</source>
+      <translation>准确率</translation>
+    </message>
+    <message>
+      <source>%@ (stored %@)</source>
+      <translation>%@（已保存 %@）</translation>
+    </message>
+    <message>
+      <source>Recall %@ · Precision %@ · %@ found, %@ missed, %@ false alarms</source>
+      <translation>召回率 %@ · 精确率 %@ · 找到 %@，漏检 %@，误报 %@</translation>
+    </message>
+    <message>
+      <source>Accuracy %@ · Recall %@ · Precision %@</source>
+      <translation>准确率 %@ · 召回率 %@ · 精确率 %@</translation>
     </message>
   </context>
 </TS>

@@ -8,8 +8,8 @@ namespace scorvane::cli {
 // cancelled.
 class HeadlessDesktopActions : public DesktopActions {
 public:
-    void openFolder(const QString&) override {}
-    void revealFile(const QString&) override {}
+    bool openFolder(const QString&) override { return false; }
+    bool revealFile(const QString&) override { return false; }
     std::optional<QString> chooseFolder(const QString&, const QString&) override { return std::nullopt; }
     std::optional<QString> chooseSaveFile(const QString&, const QString&, const QString&) override
     {

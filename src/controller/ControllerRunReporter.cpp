@@ -38,6 +38,16 @@ void ControllerRunReporter::reportTrainingProgress(const ProgressBand& band, dou
     hop_->run([=, this] { controller_->applyTrainingProgress(band, fraction, secondsSinceStart); });
 }
 
+void ControllerRunReporter::reportTrainingCurve(const std::vector<learning::TrainingProgressEntry>& entries)
+{
+    hop_->run([=, this] { controller_->addTrainingProgress(entries); });
+}
+
+void ControllerRunReporter::reportTrainedModel(const results::TrainedModel& model)
+{
+    hop_->run([=, this] { controller_->evaluateTrainedModel(model); });
+}
+
 void ControllerRunReporter::rememberExportName(const QString& exportName)
 {
     hop_->run([=, this] { controller_->rememberExportName(exportName); });

@@ -20,6 +20,8 @@ public:
     void appendConsole(const QString& text) override;
     void setStatus(const QString& status, const QString& details) override;
     void reportTrainingProgress(const ProgressBand& band, double fraction, double secondsSinceStart) override;
+    void reportTrainingCurve(const std::vector<learning::TrainingProgressEntry>& entries) override;
+    void reportTrainedModel(const results::TrainedModel& model) override;
     void rememberExportName(const QString& exportName) override;
     void endSucceeded(const std::optional<QString>& installedPath, const QString& status,
                       const QString& details) override;

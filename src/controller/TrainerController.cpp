@@ -12,6 +12,7 @@
 #include "platform/Paths.h"
 #include "platform/SettingsKeys.h"
 #include "platform/SettingsStore.h"
+#include "results/ValidationEvaluation.h"
 #include "rtdetr/ChildProcesses.h"
 #include "rtdetr/KitLocations.h"
 
@@ -66,6 +67,7 @@ TrainerController::~TrainerController()
     if (activeJob_)
         activeJob_->cancel();
     joinWorker();
+    evaluations_.clear();
 }
 
 void TrainerController::notify()

@@ -7,17 +7,26 @@
 #include "dataset/DatasetPreparationOptions.h"
 #include "dataset/DatasetSummary.h"
 #include "platform/SoundRequest.h"
+#include "results/TrainingCurves.h"
 
 #include <QDateTime>
 #include <QObject>
 #include <QString>
 #include <QStringList>
 
+#include <map>
+
 #include <memory>
 #include <optional>
 #include <thread>
 
 class QTimer;
+
+namespace scorvane::results {
+class ValidationEvaluation;
+struct TrainedModel;
+struct ValidationResults;
+} // namespace scorvane::results
 
 namespace scorvane {
 
@@ -200,6 +209,41 @@ private:
     TrainingPipelines pipelines_;
     std::shared_ptr<MainThreadHop> hop_;
     std::thread worker_;
+
+    // Training curves and validation results (TrainerControllerResults.cpp).
+public:
+    // What the current (or last) run reported while it trained; emptied by beginRun.
+    [[nodiscard]] const results::TrainingCurves& trainingCurves() const { return trainingCurves_; }
+    void addTrainingProgress(const std::vector<learning::TrainingProgressEntry>& entries);
+    void addValidationPass(qint64 pass, std::optional<double> recall, std::optional<double> falseAcceptRate);
+    // Measures the trained model on its validation pictures in the background and writes the results
+    // files; a newer model or run replaces the work.
+    void evaluateTrainedModel(const results::TrainedModel& model);
+    // The last trained model's results once they are made; null before.
+    [[nodiscard]] const std::shared_ptr<const results::ValidationResults>& validationResults() const
+    {
+        return validationResults_;
+    }
+    // While the validation pictures are checked: how many of how many are done.
+    [[nodiscard]] bool isCheckingValidation() const { return evaluations_.contains(evaluationNumber_); }
+    [[nodiscard]] std::pair<qint64, qint64> validationCheckProgress() const { return validationCheckProgress_; }
+    // Why the last results could not be made or written, empty when they could.
+    [[nodiscard]] const QString& validationResultsError() const { return validationResultsError_; }
+
+private:
+    // Clears the curves and the validation results; a running evaluation is cancelled.
+    void resetTrainingResults();
+    void resetTrainingValidation();
+
+    results::TrainingCurves trainingCurves_;
+    // The running evaluations by number: the current one, and replaced ones finishing their picture
+    // in the background, so that replacing one never waits on this thread.
+    std::map<quint64, std::unique_ptr<results::ValidationEvaluation>> evaluations_;
+    quint64 evaluationNumber_ = 0;
+    std::pair<qint64, qint64> validationCheckProgress_{0, 0};
+    std::shared_ptr<const results::ValidationResults> validationResults_;
+    QString validationResultsError_;
+    // End of the results block.
 
     // RT-DETR kit commands and their run endings (TrainerControllerKit.cpp).
 public:

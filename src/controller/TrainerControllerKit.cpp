@@ -72,6 +72,10 @@ public:
     {
         onMain([=](TrainerController& c) { c.applyPackingProgress(fraction); });
     }
+    void reportValidationPass(qint64 pass, std::optional<double> recall, std::optional<double> falseAcceptRate) override
+    {
+        onMain([=](TrainerController& c) { c.addValidationPass(pass, recall, falseAcceptRate); });
+    }
     void rememberExportName(const QString& exportName) override
     {
         onMain([=](TrainerController& c) { c.rememberExportName(exportName); });

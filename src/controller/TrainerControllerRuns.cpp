@@ -110,6 +110,7 @@ void TrainerController::beginRun()
     remainingTime_.reset();
     progressIsEstimated_ = true;
     console_->reset();
+    resetTrainingResults();
     progressTimer_ = new QTimer(this);
     progressTimer_->setInterval(1000);
     connect(progressTimer_, &QTimer::timeout, this, [this] {

@@ -2,6 +2,7 @@
 
 #include "createml/ConfirmerDataset.h"
 #include "createml/CreateMLPipeline.h"
+#include "createml/CreateMLWorkingFolder.h"
 #include "createml/ModelMetadataEntries.h"
 #include "learning/ImageClassifier.h"
 
@@ -35,7 +36,7 @@ void runConfirmerTraining(RunReporter& reporter, const CreateMLRunInputs& inputs
         parameters.validation = ImageClassifier::DataSource::labeledDirectories(dataset.validation);
         parameters.maxIterations = iterations;
         return ImageClassifier::train(ImageClassifier::DataSource::labeledDirectories(dataset.train), parameters,
-                                      freshSession(folder, QStringLiteral("ConfirmerSession"), 5,
+                                      freshSession(folder, QString::fromLatin1(confirmerSessionFolderName), 5,
                                                    confirmerCheckpointInterval(iterations), iterations));
     };
     recipe.metricLines = [](const ImageClassifier& classifier) {

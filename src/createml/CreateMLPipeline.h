@@ -18,8 +18,31 @@
 #include <chrono>
 #include <functional>
 #include <optional>
+#include <type_traits>
 
 namespace scorvane {
+
+// The session folder a model's training writes, inside the working folder.
+template <class Model> QString sessionFolderName()
+{
+    if constexpr (std::is_same_v<Model, createml::ObjectDetector>)
+        return QString::fromLatin1(detectorSessionFolderName);
+    else
+        return QString::fromLatin1(confirmerSessionFolderName);
+}
+
+// The model and its validation pictures, for the validation results.
+inline results::TrainedModel trainedModel(std::shared_ptr<const createml::ObjectDetector> detector,
+                                          const PreparedDataset& dataset, const QString& workingFolder)
+{
+    return {std::move(detector), nullptr, dataset.validation, workingFolder};
+}
+
+inline results::TrainedModel trainedModel(std::shared_ptr<const createml::ImageClassifier> classifier,
+                                          const PreparedDataset& dataset, const QString& workingFolder)
+{
+    return {nullptr, std::move(classifier), dataset.validation, workingFolder};
+}
 
 // What distinguishes one Create ML pipeline from the other; the shared sequence of stages,
 // log lines and endings is runCreateMLPipeline.
@@ -80,7 +103,8 @@ void runCreateMLPipeline(RunReporter& reporter, const CreateMLRunInputs& inputs,
         const auto trainingStart = std::chrono::steady_clock::now();
         std::shared_ptr<const Model> model;
         try {
-            ProgressWatcher watcher(inputs.handle, reporter, trainingStart);
+            ProgressWatcher watcher(inputs.handle, reporter, trainingStart, createMLProgressBand,
+                                    QDir(workingFolder).filePath(sessionFolderName<Model>()));
             model = firstResult(recipe.startTraining(dataset, inputs.iterations, workingFolder), *inputs.handle);
         } catch (const std::exception& error) {
             if (inputs.handle->isCancelled()) {
@@ -96,6 +120,8 @@ void runCreateMLPipeline(RunReporter& reporter, const CreateMLRunInputs& inputs,
             localizedFormat("[ScorvaneLive] Training finished in %@ s.", {QString::number(seconds)}));
         for (const QString& line : recipe.metricLines(*model))
             reporter.appendConsole(line);
+        // The validation results are made beside the rest of the run, whether it installs or not.
+        reporter.reportTrainedModel(trainedModel(model, dataset, workingFolder));
 
         reporter.reportStage(localized("Saving and installing the Core ML model"), 0.96, false);
         const QString written = recipe.write(*model, dataset.info, workingFolder);

@@ -5,11 +5,13 @@
 namespace scorvane {
 
 ProgressWatcher::ProgressWatcher(std::shared_ptr<CreateMLJobHandle> handle, RunReporter& reporter,
-                                 std::chrono::steady_clock::time_point trainingStart, ProgressBand band)
+                                 std::chrono::steady_clock::time_point trainingStart, ProgressBand band,
+                                 const QString& sessionFolder)
     : handle_(std::move(handle))
     , reporter_(reporter)
     , trainingStart_(trainingStart)
     , band_(band)
+    , curveLog_(sessionFolder.isEmpty() ? std::nullopt : std::optional<learning::TrainingProgressLog>(sessionFolder))
     , thread_([this] { watch(); })
 {}
 
@@ -25,8 +27,19 @@ void ProgressWatcher::stop()
         stopping_ = true;
     }
     wake_.notify_all();
-    if (thread_.joinable())
-        thread_.join();
+    if (!thread_.joinable())
+        return;
+    thread_.join();
+    reportNewCurvePoints();
+}
+
+void ProgressWatcher::reportNewCurvePoints()
+{
+    if (!curveLog_)
+        return;
+    const std::vector<learning::TrainingProgressEntry> entries = curveLog_->readNew();
+    if (!entries.empty())
+        reporter_.reportTrainingCurve(entries);
 }
 
 void ProgressWatcher::watch()
@@ -40,6 +53,7 @@ void ProgressWatcher::watch()
         const double fraction = handle_->fractionCompleted();
         const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - trainingStart_;
         reporter_.reportTrainingProgress(band_, fraction, elapsed.count());
+        reportNewCurvePoints();
     }
 }
 

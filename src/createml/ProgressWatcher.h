@@ -1,11 +1,13 @@
 #pragma once
 
 #include "createml/RunReporter.h"
+#include "learning/TrainingProgressLog.h"
 
 #include <chrono>
 #include <condition_variable>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 namespace scorvane {
@@ -13,11 +15,14 @@ namespace scorvane {
 class CreateMLJobHandle;
 
 // Once a second, turns the attached job's fraction completed into the progress bar and the
-// remaining-time estimate. Runs on its own thread from construction until stop() or destruction.
+// remaining-time estimate, and passes on the training curve points the session folder's progress
+// log gained (a last time when stopped). Runs on its own thread from construction until stop() or
+// destruction.
 class ProgressWatcher {
 public:
     ProgressWatcher(std::shared_ptr<CreateMLJobHandle> handle, RunReporter& reporter,
-                    std::chrono::steady_clock::time_point trainingStart, ProgressBand band = createMLProgressBand);
+                    std::chrono::steady_clock::time_point trainingStart, ProgressBand band = createMLProgressBand,
+                    const QString& sessionFolder = {});
     ~ProgressWatcher();
     ProgressWatcher(const ProgressWatcher&) = delete;
     ProgressWatcher& operator=(const ProgressWatcher&) = delete;
@@ -27,11 +32,13 @@ public:
 
 private:
     void watch();
+    void reportNewCurvePoints();
 
     std::shared_ptr<CreateMLJobHandle> handle_;
     RunReporter& reporter_;
     std::chrono::steady_clock::time_point trainingStart_;
     ProgressBand band_;
+    std::optional<learning::TrainingProgressLog> curveLog_;
     std::mutex mutex_;
     std::condition_variable wake_;
     bool stopping_ = false;

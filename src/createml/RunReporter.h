@@ -1,8 +1,12 @@
 #pragma once
 
+#include "learning/TrainingProgressLog.h"
+#include "results/ValidationEvaluation.h"
+
 #include <QString>
 
 #include <optional>
+#include <vector>
 
 namespace scorvane {
 
@@ -31,6 +35,12 @@ public:
     // Measured training progress: the bar rises to at least base + span x fraction, and above 2 %
     // the remaining time is estimated from the seconds since training started.
     virtual void reportTrainingProgress(const ProgressBand& band, double fraction, double secondsSinceStart) = 0;
+    // Training curve points the session logged since the last report, in order. A reporter that
+    // shows no curve may leave them.
+    virtual void reportTrainingCurve(const std::vector<learning::TrainingProgressEntry>& /*entries*/) {}
+    // The model training delivered, before it is written and installed, for the validation results.
+    // A reporter that shows no results may leave it.
+    virtual void reportTrainedModel(const results::TrainedModel& /*model*/) {}
     // Remembers the export name of the model just installed ("trainer.lastExportName").
     virtual void rememberExportName(const QString& exportName) = 0;
 

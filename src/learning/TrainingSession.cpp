@@ -96,14 +96,28 @@ QString TrainingSession::checkpointPath(std::int64_t iteration) const
 
 void TrainingSession::report(std::int64_t iteration, double loss, double trainingError) const
 {
-    QFile file(QDir(parameters_.sessionDirectory).filePath(QString::fromLatin1(progressFileName)));
-    const QJsonObject object{
+    appendProgress(QJsonObject{
         {QStringLiteral("iteration"), static_cast<qint64>(iteration)},
         {QStringLiteral("loss"), loss},
         {QStringLiteral("trainingError"), trainingError},
-    };
+    });
+}
+
+void TrainingSession::reportValidation(std::int64_t iteration, double averagePrecision50) const
+{
+    appendProgress(QJsonObject{
+        {QStringLiteral("iteration"), static_cast<qint64>(iteration)},
+        {QStringLiteral("validationAP50"), averagePrecision50},
+    });
+}
+
+void TrainingSession::appendProgress(const QJsonObject& entry) const
+{
+    // One write per line, so a reader following the file never sees half an entry followed by
+    // another one.
+    QFile file(QDir(parameters_.sessionDirectory).filePath(QString::fromLatin1(progressFileName)));
     if (!file.open(QIODevice::WriteOnly | QIODevice::Append) ||
-        file.write(QJsonDocument(object).toJson(QJsonDocument::Compact) + '\n') < 0)
+        file.write(QJsonDocument(entry).toJson(QJsonDocument::Compact) + '\n') < 0)
         failFileSystem(QStringLiteral("The training progress could not be recorded: %1").arg(file.errorString()));
 }
 

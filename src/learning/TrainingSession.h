@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QJsonObject>
 #include <QString>
 
 #include <cstdint>
@@ -33,11 +34,16 @@ public:
     [[nodiscard]] QString checkpointPath(std::int64_t iteration) const;
     // Appends one line to the session's progress log ("progress.jsonl").
     void report(std::int64_t iteration, double loss, double trainingError) const;
+    // Appends the detector's average precision at IoU 0.5 on the validation set, measured after
+    // the given iteration, to the same log.
+    void reportValidation(std::int64_t iteration, double averagePrecision50) const;
 
     static constexpr const char* markerFileName = "session.json";
     static constexpr const char* progressFileName = "progress.jsonl";
 
 private:
+    void appendProgress(const QJsonObject& entry) const;
+
     TrainingSessionParameters parameters_;
 };
 

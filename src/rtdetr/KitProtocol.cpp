@@ -175,6 +175,11 @@ KitProgressHandler trainingProgressHandler(KitRunReporter& reporter,
                                            std::chrono::steady_clock::time_point pipelineStart)
 {
     return [&reporter, pipelineStart](const QJsonObject& progress) {
+        if (progress.value(QStringLiteral("stage")) == QJsonValue(QStringLiteral("validation"))) {
+            reporter.reportValidationPass(progressInteger(progress, QStringLiteral("epoch")).value_or(0),
+                                          progressNumber(progress, QStringLiteral("recall")),
+                                          progressNumber(progress, QStringLiteral("false_accept_rate")));
+        }
         const std::optional<double> fraction = progressNumber(progress, QStringLiteral("fraction"));
         if (!fraction)
             return;

@@ -79,7 +79,8 @@ private:
 };
 
 // The progress handler of the training script: "fraction" moves the bar through the training
-// band and feeds the remaining-time estimate, counted from pipelineStart.
+// band and feeds the remaining-time estimate, counted from pipelineStart; a validation object
+// adds its pass to the training curve.
 [[nodiscard]] KitProgressHandler trainingProgressHandler(KitRunReporter& reporter,
                                                          std::chrono::steady_clock::time_point pipelineStart);
 // The progress handler of the Windows packing step: "fraction" moves the bar from 50 % to 100 %.

@@ -12,6 +12,7 @@
 #include "ui/RTDETRSection.h"
 #include "ui/Stepper.h"
 #include "ui/TextStyles.h"
+#include "ui/TrainingResultsBlock.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -183,6 +184,9 @@ ModelSection::ModelSection(TrainerController& trainer, QWidget* parent)
     // 10. and 11. The run's progress and what the run will do.
     progressBlock_ = new ProgressBlock(trainer_, this);
     column->addWidget(progressBlock_);
+    // The run's curves and, once trained, its validation results.
+    resultsBlock_ = new TrainingResultsBlock(trainer_, this);
+    column->addWidget(resultsBlock_);
     runHelp_ = text_styles::makeHelpLabel(this);
     runHelp_->setObjectName(QStringLiteral("runHelp"));
     column->addWidget(runHelp_);
@@ -236,6 +240,7 @@ void ModelSection::retranslate()
     trainButton_->setText(literalButtonText(localized("Train & Install")));
     cancelButton_->setText(localized("Cancel"));
     progressBlock_->retranslate();
+    resultsBlock_->retranslate();
     rtdetrSection_->retranslate();
     rtdetrPasses_->retranslate();
     convertButton_->retranslate();

@@ -24,6 +24,7 @@ class RTDETRPassesStepper;
 class RTDETRSection;
 class Stepper;
 class TrainerController;
+class TrainingResultsBlock;
 
 // The "2. Train Bullet-Hole Model" section: the model type, the model summary and licence line,
 // the training set, the Advanced iteration steppers, the Train & Install and Cancel buttons, the
@@ -63,6 +64,7 @@ public:
     // The row of Train & Install and Cancel. After filling a place, call render() to show it.
     [[nodiscard]] FlowRow* actionRow() const { return actionRow_; }
     [[nodiscard]] ProgressBlock* progressBlock() const { return progressBlock_; }
+    [[nodiscard]] TrainingResultsBlock* resultsBlock() const { return resultsBlock_; }
     // The RT-DETR pieces placed in the places above.
     [[nodiscard]] RTDETRSection* rtdetrSection() const { return rtdetrSection_; }
     [[nodiscard]] RTDETRPassesStepper* rtdetrPasses() const { return rtdetrPasses_; }
@@ -100,6 +102,7 @@ private:
     ProminentButton* trainButton_ = nullptr;
     QPushButton* cancelButton_ = nullptr;
     ProgressBlock* progressBlock_ = nullptr;
+    TrainingResultsBlock* resultsBlock_ = nullptr;
     QLabel* runHelp_ = nullptr;
     RTDETRSection* rtdetrSection_ = nullptr;
     RTDETRPassesStepper* rtdetrPasses_ = nullptr;

@@ -4,6 +4,8 @@
 #include "demo/DemoDataset.h"
 #include "learning/coreml/ModelFile.h"
 #include "platform/Paths.h"
+#include "results/ResultsFiles.h"
+#include "results/ValidationEvaluation.h"
 #include "support/RecordingRunReporter.h"
 #include "support/TemporaryHome.h"
 
@@ -54,6 +56,20 @@ protected:
         return run;
     }
 
+    // Measures the run's trained model on its validation pictures, as the window does after a run.
+    static std::shared_ptr<const results::ValidationResults> evaluate(const testing::RecordingRunReporter::Record& run)
+    {
+        EXPECT_EQ(run.trainedModels.size(), 1u) << "the trained model is handed on once";
+        if (run.trainedModels.empty())
+            return nullptr;
+        const std::atomic<bool> cancelled{false};
+        std::int64_t checked = 0;
+        auto made = results::evaluateTrainedModel(run.trainedModels.front(), {}, cancelled,
+                                                  [&](std::int64_t done, std::int64_t) { checked = done; });
+        EXPECT_GT(checked, 0);
+        return made;
+    }
+
     QString modelFolder() const { return QDir(paths::companionDataFolder()).filePath(QStringLiteral("AIModel")); }
 
     // The "scorvane.training." entries stored in a written model file.
@@ -92,12 +108,25 @@ TEST_F(PipelineTest, ShotConfirmerRunInstallsAModelWithItsTrainingData)
     EXPECT_EQ(entries.value(QStringLiteral("scorvane.training.choice")),
               QStringLiteral(R"({"allData":true,"chosen":[],"startedEmpty":false})"));
     EXPECT_TRUE(entries.contains(QStringLiteral("scorvane.training.targets")));
+
+    // The loss of every report interval (5 iterations) reaches the curve.
+    std::vector<std::int64_t> reported;
+    for (const auto& point : run.curve)
+        if (point.loss)
+            reported.push_back(point.iteration);
+    EXPECT_EQ(reported, (std::vector<std::int64_t>{5, 10, 15, 20}));
+    // The results view's accuracy is the logged validation accuracy.
+    const auto made = evaluate(run);
+    ASSERT_TRUE(made && made->confirmer());
+    const results::ConfirmerRates rates = made->confirmer()->ratesAt(results::ConfirmerValidation::storedThreshold);
+    EXPECT_NEAR(rates.accuracy, 1.0 - made->confirmer()->loggedClassificationError(), 1e-12);
+    EXPECT_TRUE(run.log.contains(QStringLiteral("Validation: ") + accuracyText(1.0 - rates.accuracy, 1)));
 }
 
 TEST_F(PipelineTest, DetectorRunInstallsAModelWithItsTrainingData)
 {
     testing::RecordingRunReporter reporter;
-    runDetectorTraining(reporter, inputs(4));
+    runDetectorTraining(reporter, inputs(10));
     const auto run = reporter.record();
     ASSERT_EQ(run.ending, Ending::succeeded) << run.details.toStdString();
     EXPECT_EQ(run.stages.first(), QStringLiteral("Preparing train/validation split"));
@@ -110,6 +139,23 @@ TEST_F(PipelineTest, DetectorRunInstallsAModelWithItsTrainingData)
     // The export copy for phones and tablets.
     EXPECT_TRUE(QFileInfo::exists(QDir(paths::applicationSupportFolder())
                                       .filePath(QStringLiteral("Scorvane/AIModel/BulletHoleDetector.mlmodel"))));
+
+    ASSERT_EQ(run.curve.size(), 1u) << "one loss report, at iteration 10";
+    EXPECT_EQ(run.curve.front().iteration, 10);
+    // Measured again from the model's boxes, the validation figures are the logged ones, and so are
+    // those of results.json.
+    const auto made = evaluate(run);
+    ASSERT_TRUE(made && made->detector());
+    const learning::DetectorMetrics logged = made->detector()->loggedMetrics();
+    const learning::DetectorMetrics measured = made->detector()->measuredMetrics();
+    EXPECT_EQ(run.log.filter(QStringLiteral("Validation: ") + logged.description()).size(), 1);
+    EXPECT_EQ(measured.pictureCount, logged.pictureCount);
+    EXPECT_EQ(measured.boxCount, logged.boxCount);
+    EXPECT_NEAR(measured.averagePrecision50, logged.averagePrecision50, 1e-9);
+    EXPECT_NEAR(measured.averagePrecision50to95, logged.averagePrecision50to95, 1e-9);
+    const QJsonObject json = results::resultsJson(*made);
+    EXPECT_EQ(json.value(QStringLiteral("holes")).toInteger(), logged.boxCount);
+    EXPECT_DOUBLE_EQ(json.value(QStringLiteral("averagePrecision50")).toDouble(), logged.averagePrecision50);
 }
 
 TEST_F(PipelineTest, CancelDuringPreparationEndsCancelledWithoutInstalling)

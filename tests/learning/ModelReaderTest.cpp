@@ -41,12 +41,37 @@ ObjectDetector::Convolution convolution(int inputs, int outputs, int kernel, int
     return layer;
 }
 
+// Every kind of step the writer knows: plain, depthwise and strided convolutions, both
+// activations, sums and an upsampling cut to an odd-sized reference.
 ObjectDetector smallDetector()
 {
     std::mt19937 random(7);
+    using Layer = ObjectDetector::Layer;
+    using Activation = ObjectDetector::Activation;
     ObjectDetector::Network network;
-    network.layers.push_back(convolution(3, 6, 3, 4, 2, random));
-    network.layers.push_back(convolution(6, 5, 1, 1, 0, random));
+    auto conv = [&](int input, int inputs, int outputs, int kernel, int stride, int groups, Activation activation) {
+        Layer step;
+        step.inputs = {input};
+        step.convolution = convolution(inputs, outputs, kernel, stride, kernel / 2, random);
+        step.convolution.dilation = 1;
+        step.convolution.groups = groups;
+        step.convolution.weights.resize(step.convolution.weights.size() / static_cast<std::size_t>(groups));
+        step.activation = activation;
+        network.layers.push_back(std::move(step));
+    };
+    auto join = [&](Layer::Kind kind, int a, int b) {
+        Layer step;
+        step.kind = kind;
+        step.inputs = {a, b};
+        network.layers.push_back(std::move(step));
+    };
+    conv(-1, 3, 6, 3, 2, 1, Activation::relu6);
+    conv(0, 6, 6, 3, 1, 6, Activation::relu);
+    join(Layer::Kind::add, 0, 1);
+    conv(2, 6, 6, 3, 2, 1, Activation::relu);
+    join(Layer::Kind::upsample, 3, 2);
+    join(Layer::Kind::add, 4, 2);
+    conv(5, 6, 5, 1, 1, 1, Activation::none);
     const DetectorMetrics none{0, 0, std::nan(""), std::nan("")};
     return ObjectDetector(QStringLiteral("bullet_hole"), std::move(network), ObjectDetector::Thresholds{0.45, 0.15},
                           none, none);
@@ -98,10 +123,13 @@ TEST_F(ModelReader, DetectorReadBackDetectsWhatTheWrittenOneDetects)
     EXPECT_EQ(read.thresholds().confidence, written.thresholds().confidence);
     ASSERT_EQ(read.network().layers.size(), written.network().layers.size());
     for (std::size_t i = 0; i < read.network().layers.size(); ++i) {
-        const auto& a = read.network().layers[i];
-        const auto& b = written.network().layers[i];
-        EXPECT_EQ(std::tie(a.inputs, a.outputs, a.kernel, a.stride, a.dilation, a.padding),
-                  std::tie(b.inputs, b.outputs, b.kernel, b.stride, b.dilation, b.padding));
+        const auto& x = read.network().layers[i];
+        const auto& y = written.network().layers[i];
+        EXPECT_EQ(std::tie(x.kind, x.inputs, x.activation), std::tie(y.kind, y.inputs, y.activation)) << i;
+        const auto& a = x.convolution;
+        const auto& b = y.convolution;
+        EXPECT_EQ(std::tie(a.inputs, a.outputs, a.kernel, a.stride, a.dilation, a.padding, a.groups),
+                  std::tie(b.inputs, b.outputs, b.kernel, b.stride, b.dilation, b.padding, b.groups));
         EXPECT_EQ(a.weights, b.weights);
         EXPECT_EQ(a.bias, b.bias);
     }

@@ -179,6 +179,11 @@ TEST_F(KitControllerTest, TrainButtonRunsTheWholeKitAndInstallsThePackage)
     EXPECT_TRUE(text.contains(u"[ScorvaneLive] Pass 1: holes found 50%, false objects accepted 20%."_s))
         << text.toStdString();
     EXPECT_TRUE(text.contains(u"[ScorvaneLive] Pass 2: holes found 87%, false objects accepted 4%."_s));
+    // The same passes make the run's curve.
+    const results::TrainingCurves& curves = trainer->trainingCurves();
+    EXPECT_EQ(curves.axis, results::TrainingCurves::Axis::pass);
+    EXPECT_EQ(curves.recall, (std::vector<results::CurvePoint>{{1, 0.5}, {2, 0.873}}));
+    EXPECT_EQ(curves.falseAcceptRate, (std::vector<results::CurvePoint>{{1, 0.2}, {2, 0.041}}));
     EXPECT_TRUE(text.contains(u"$ python train.py --dataset "_s + workingFile(u"Dataset"_s)));
     EXPECT_FALSE(text.contains(u"it/s]"_s));
     EXPECT_FALSE(text.contains(u"TTPROGRESS"_s));

@@ -144,7 +144,19 @@ public:
             remaining = (1 - f) * (seconds / f) + 30;
     }
     void reportPackingProgress(double fraction) override { bar = std::max(bar, 0.5 + 0.5 * fraction); }
+    void reportValidationPass(qint64 pass, std::optional<double> recall, std::optional<double> falseAccepts) override
+    {
+        passes.push_back({pass, recall, falseAccepts});
+    }
     void rememberExportName(const QString&) override {}
+
+    struct Pass {
+        qint64 pass;
+        std::optional<double> recall;
+        std::optional<double> falseAcceptRate;
+        friend bool operator==(const Pass&, const Pass&) = default;
+    };
+    std::vector<Pass> passes;
 };
 
 QJsonObject object(const char* json)
@@ -176,6 +188,19 @@ TEST(KitProgressHandlers, PassOnlyNumericFractions)
     EXPECT_EQ(packing.bar, 0.0);
     pack(object(R"({"fraction": 0.5})"));
     EXPECT_NEAR(packing.bar, 0.75, 1e-9);
+}
+
+TEST(KitProgressHandlers, ValidationObjectsBecomeCurvePasses)
+{
+    BarReporter reporter;
+    const KitProgressHandler training = trainingProgressHandler(reporter, std::chrono::steady_clock::now());
+    training(object(R"({"stage": "validation", "epoch": 2, "recall": 0.8, "false_accept_rate": 0.05})"));
+    training(object(R"({"stage": "validation", "epoch": 3, "recall": "high"})"));
+    training(object(R"({"stage": "train", "epoch": 4, "recall": 0.9})"));
+    const std::vector<BarReporter::Pass> expected{{2, 0.8, 0.05}, {3, std::nullopt, std::nullopt}};
+    EXPECT_EQ(reporter.passes, expected)
+        << "only validation objects are passes; a figure that is not a number is absent";
+    EXPECT_TRUE(reporter.estimated) << "a validation object without a fraction leaves the bar alone";
 }
 
 } // namespace

@@ -29,6 +29,8 @@ public:
         QStringList exportNames;
         Ending ending = Ending::none;
         std::optional<QString> installedPath;
+        std::vector<learning::TrainingProgressEntry> curve;
+        std::vector<results::TrainedModel> trainedModels;
     };
 
     [[nodiscard]] Record record() const
@@ -59,6 +61,16 @@ public:
     {
         std::lock_guard guard(mutex_);
         record_.progress.push_back({band.base, fraction, seconds});
+    }
+    void reportTrainingCurve(const std::vector<learning::TrainingProgressEntry>& entries) override
+    {
+        std::lock_guard guard(mutex_);
+        record_.curve.insert(record_.curve.end(), entries.begin(), entries.end());
+    }
+    void reportTrainedModel(const results::TrainedModel& model) override
+    {
+        std::lock_guard guard(mutex_);
+        record_.trainedModels.push_back(model);
     }
     void rememberExportName(const QString& exportName) override
     {

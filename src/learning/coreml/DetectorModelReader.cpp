@@ -1,9 +1,12 @@
 #include "learning/coreml/DetectorModelReader.h"
 
 #include "learning/TrainingError.h"
+#include "learning/coreml/DetectorModelBuilder.h"
 #include "learning/coreml/ModelFile.h"
 
 #include <cmath>
+#include <map>
+#include <string>
 
 namespace scorvane::learning::coreml {
 
@@ -25,7 +28,8 @@ int firstOr1(const google::protobuf::RepeatedField<std::uint64_t>& values)
 ObjectDetector::Convolution convolutionOf(const ConvolutionLayerParams& params, const QString& path)
 {
     ObjectDetector::Convolution layer;
-    layer.inputs = static_cast<int>(params.kernelchannels());
+    layer.groups = params.ngroups() == 0 ? 1 : static_cast<int>(params.ngroups());
+    layer.inputs = static_cast<int>(params.kernelchannels()) * layer.groups;
     layer.outputs = static_cast<int>(params.outputchannels());
     layer.kernel = firstOr1(params.kernelsize());
     layer.stride = firstOr1(params.stride());
@@ -35,12 +39,90 @@ ObjectDetector::Convolution convolutionOf(const ConvolutionLayerParams& params, 
                         : static_cast<int>(params.valid().paddingamounts().borderamounts(0).startedgesize());
     layer.weights.assign(params.weights().floatvalue().begin(), params.weights().floatvalue().end());
     layer.bias.assign(params.bias().floatvalue().begin(), params.bias().floatvalue().end());
-    const auto expectedWeights =
-        static_cast<std::size_t>(layer.outputs) * static_cast<std::size_t>(layer.inputs) * layer.kernel * layer.kernel;
+    const auto expectedWeights = static_cast<std::size_t>(layer.outputs) * params.kernelchannels() *
+                                 static_cast<std::size_t>(layer.kernel * layer.kernel);
     if (layer.inputs < 1 || layer.outputs < 1 || layer.weights.size() != expectedWeights ||
         layer.bias.size() != static_cast<std::size_t>(layer.outputs))
         notADetector(path, "a convolution's weights do not match its size.");
     return layer;
+}
+
+bool endsWith(const std::string& text, const std::string& suffix)
+{
+    return text.size() >= suffix.size() && text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
+}
+
+// The network's steps from the layers ObjectDetector::write made, up to the head: a step's
+// blob is named after it, with "_linear" while its activation follows ("_relu" and "_neg" in
+// between for a ReLU6), and "_doubled" between an upsampling and the crop to its reference.
+ObjectDetector::Network networkOf(const NeuralNetwork& written, const QString& path)
+{
+    using Layer = ObjectDetector::Layer;
+    ObjectDetector::Network network;
+    std::map<std::string, int> steps{{detectorImageInputName, -1}}; // finished blob -> step
+    std::map<std::string, int> open;                                // unfinished blob -> step
+    std::map<std::string, int> doubled;                             // upsampled blob -> its source step
+    auto lookup = [&](const std::map<std::string, int>& blobs, const std::string& name) {
+        const auto found = blobs.find(name);
+        if (found == blobs.end())
+            notADetector(path, "its network's layers are not the ones this trainer writes.");
+        return found->second;
+    };
+    for (const NeuralNetworkLayer& layer : written.layers()) {
+        if (layer.output_size() != 1)
+            notADetector(path, "a layer has more than one output.");
+        const std::string& output = layer.output(0);
+        auto input = [&](int k) {
+            if (k >= layer.input_size())
+                notADetector(path, "a layer lacks an input.");
+            return layer.input(k);
+        };
+        auto append = [&](Layer step) {
+            network.layers.push_back(std::move(step));
+            const int index = static_cast<int>(network.layers.size()) - 1;
+            (endsWith(output, "_linear") ? open : steps)[output] = index;
+        };
+        if (layer.has_convolution()) {
+            Layer step;
+            step.inputs = {lookup(steps, input(0))};
+            step.convolution = convolutionOf(layer.convolution(), path);
+            append(std::move(step));
+        } else if (layer.has_add() && layer.input_size() == 2) {
+            Layer step;
+            step.kind = Layer::Kind::add;
+            step.inputs = {lookup(steps, input(0)), lookup(steps, input(1))};
+            append(std::move(step));
+        } else if (layer.has_upsample()) {
+            doubled[output] = lookup(steps, input(0));
+        } else if (layer.has_crop() && layer.input_size() == 2) {
+            Layer step;
+            step.kind = Layer::Kind::upsample;
+            step.inputs = {lookup(doubled, input(0)), lookup(steps, input(1))};
+            append(std::move(step));
+        } else if (layer.has_activation() && layer.activation().has_relu()) {
+            const int index = lookup(open, input(0));
+            if (endsWith(output, "_relu")) {
+                open[output] = index;
+            } else {
+                network.layers[static_cast<std::size_t>(index)].activation = ObjectDetector::Activation::relu;
+                steps[output] = index;
+            }
+        } else if (layer.has_unary() && open.count(input(0)) != 0) {
+            open[output] = open[input(0)];
+        } else if (layer.has_multiply() && open.count(input(0)) != 0) {
+            const int index = open[input(0)];
+            network.layers[static_cast<std::size_t>(index)].activation = ObjectDetector::Activation::relu6;
+            steps[output] = index;
+        } else {
+            notADetector(path, "its network's layers are not the ones this trainer writes.");
+        }
+        if (steps.count("head") != 0)
+            break;
+    }
+    if (network.layers.empty() || steps.count("head") == 0 ||
+        steps["head"] != static_cast<int>(network.layers.size()) - 1)
+        notADetector(path, "its network has no head.");
+    return network;
 }
 
 } // namespace
@@ -54,15 +136,7 @@ ObjectDetector readDetectorModel(const QString& path)
         !model.pipeline().models(0).has_neuralnetwork() || !model.pipeline().models(1).has_nonmaximumsuppression())
         notADetector(path, "it is not a network followed by non-maximum suppression.");
 
-    ObjectDetector::Network network;
-    for (const NeuralNetworkLayer& layer : model.pipeline().models(0).neuralnetwork().layers())
-        if (layer.has_convolution())
-            network.layers.push_back(convolutionOf(layer.convolution(), path));
-    if (network.layers.empty())
-        notADetector(path, "its network has no convolutions.");
-    for (std::size_t i = 1; i < network.layers.size(); ++i)
-        if (network.layers[i].inputs != network.layers[i - 1].outputs)
-            notADetector(path, "its convolutions do not follow one another.");
+    ObjectDetector::Network network = networkOf(model.pipeline().models(0).neuralnetwork(), path);
 
     const NonMaximumSuppression& suppression = model.pipeline().models(1).nonmaximumsuppression();
     if (suppression.stringclasslabels().vector_size() != 1)

@@ -45,7 +45,6 @@
 #include <random>
 
 using namespace scorvane;
-using learning::PixelBox;
 using learning::ScoredBox;
 
 namespace {
@@ -217,7 +216,7 @@ std::vector<std::vector<ScoredBox>> blobDetections(const std::vector<std::vector
         for (const auto& blob : picture)
             if (blob.response >= threshold) {
                 const double side = blob.diameter * sizeFactor;
-                boxes.push_back({PixelBox{blob.x, blob.y, side, side}, std::min(1.0, blob.response * 5.0)});
+                boxes.push_back({learning::PixelBox{blob.x, blob.y, side, side}, std::min(1.0, blob.response * 5.0)});
             }
         detections.push_back(learning::suppressNonMaxima(std::move(boxes), iou, 0.0, 2000));
     }
@@ -239,7 +238,7 @@ Baseline runBaseline(const learning::AnnotatedPictures& training, const learning
         return blobs;
     };
     auto truth = [](const learning::AnnotatedPictures& set) {
-        std::vector<std::vector<PixelBox>> boxes;
+        std::vector<std::vector<learning::PixelBox>> boxes;
         for (const auto& picture : set.pictures)
             boxes.push_back(picture.boxes);
         return boxes;
@@ -515,7 +514,7 @@ int main(int argc, char** argv)
         try {
             const auto prepared = prepareDetectorDataset(options, std::nullopt, other.path());
             const auto pictures = learning::readDetectionAnnotations(prepared.validation);
-            std::vector<std::vector<PixelBox>> truth;
+            std::vector<std::vector<learning::PixelBox>> truth;
             std::vector<std::vector<ScoredBox>> found;
             for (const auto& picture : pictures.pictures) {
                 truth.push_back(picture.boxes);
