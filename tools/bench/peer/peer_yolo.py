@@ -39,15 +39,14 @@ def prepare_offline_settings(run):
     a local font under that name (matplotlib's own DejaVu Sans) ends the check at once. Plots are
     off, so the font is never drawn with.
     """
-    config = run / "ultralytics-config"
-    config.mkdir(parents=True, exist_ok=True)
-    os.environ["YOLO_CONFIG_DIR"] = str(config)
+    os.environ["YOLO_CONFIG_DIR"] = str(run / "ultralytics-config")
     os.environ["YOLO_OFFLINE"] = "1"
     os.environ["YOLO_AUTOINSTALL"] = "false"
-    font = config / "Arial.ttf"
-    if not font.exists():
-        import matplotlib
+    import matplotlib
+    from ultralytics.utils import USER_CONFIG_DIR  # reads the settings above
 
+    font = USER_CONFIG_DIR / "Arial.ttf"
+    if not font.exists():
         shutil.copyfile(Path(matplotlib.get_data_path()) / "fonts" / "ttf" / "DejaVuSans.ttf", font)
 
 
