@@ -184,6 +184,11 @@ class CpuBudget:
         trainer._setup_scheduler()
         trainer.scheduler.last_epoch = trainer.epoch
         trainer.stop |= trainer.epoch + 1 >= trainer.epochs
+        print(
+            f"CPU budget: {self.used:.0f} of {self.seconds:.0f} s after epoch {trainer.epoch + 1}, "
+            f"{trainer.epochs} epochs planned",
+            flush=True,
+        )
 
 
 def train(data, run, arguments):
