@@ -8,7 +8,7 @@ Run by run-peer-benchmark inside its virtual environment, pinned to the benchmar
 DIR are the "train" and "validation" folders of a prepared dataset (pictures and
 annotations.json with centred pixel boxes). Writes RUN/predictions.json (picture name -> list of
 {x, y, width, height, confidence} in pixels of the stored picture, centred) and RUN/run.json
-(budget, CPU seconds and wall seconds the training used, epochs).
+(budget, CPU seconds and wall seconds the training used, epochs begun).
 """
 
 import argparse
@@ -128,8 +128,8 @@ def convert_dataset(train, validation, run):
 
 
 def process_tree_cpu_seconds():
-    """CPU seconds of this process, its threads and its children (the data loader's workers),
-    live or already reaped."""
+    """CPU seconds of this process, its threads and its children (data-loader workers, where
+    Ultralytics starts any), live or already reaped."""
     import psutil
 
     me = psutil.Process()
@@ -197,7 +197,7 @@ def train(data, run, arguments):
     from ultralytics import YOLO
 
     # Ultralytics sizes its thread pool from the machine's core count, not from the cores this
-    # process may use; more threads than cores only spin.
+    # process may use; more threads than cores only take turns on them.
     ultralytics.utils.NUM_THREADS = arguments.cores
     ultralytics.utils.torch_utils.NUM_THREADS = arguments.cores
 
