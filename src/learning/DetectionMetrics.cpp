@@ -88,14 +88,19 @@ double averagePrecision(const std::vector<std::vector<PixelBox>>& truth,
         recall.push_back(static_cast<double>(truePositives) / static_cast<double>(trueCount));
     }
 
-    // Area under the precision envelope (the best precision at this recall or beyond).
+    // Area under the precision envelope (the best precision at this recall or beyond), made in
+    // one backward pass so the cost grows with the number of detections, not its square.
+    std::vector<double> envelope(precision.size());
+    double best = 0.0;
+    for (std::size_t i = precision.size(); i-- > 0;) {
+        best = std::max(best, precision[i]);
+        envelope[i] = best;
+    }
     double area = 0.0;
     double previousRecall = 0.0;
     for (std::size_t i = 0; i < precision.size(); ++i) {
         if (recall[i] > previousRecall) {
-            const double envelope =
-                *std::max_element(precision.begin() + static_cast<std::ptrdiff_t>(i), precision.end());
-            area += (recall[i] - previousRecall) * envelope;
+            area += (recall[i] - previousRecall) * envelope[i];
             previousRecall = recall[i];
         }
     }
