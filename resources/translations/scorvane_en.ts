@@ -376,16 +376,16 @@
       <translation>The folder %@ could not be created: %@</translation>
     </message>
     <message>
+      <source>The model could not be moved to %@: %@</source>
+      <translation>The model could not be moved to %@: %@</translation>
+    </message>
+    <message>
       <source>%@ is not a model file ScorvaneLive can load.</source>
       <translation>%@ is not a model file ScorvaneLive can load.</translation>
     </message>
     <message>
       <source>The model could not be copied to %@: %@</source>
       <translation>The model could not be copied to %@: %@</translation>
-    </message>
-    <message>
-      <source>The model could not be moved to %@: %@</source>
-      <translation>The model could not be moved to %@: %@</translation>
     </message>
     <message>
       <source>The folder %@ does not exist.</source>
@@ -414,6 +414,10 @@
     <message>
       <source>[ScorvaneLive] Pass %@: holes found %@, false objects accepted %@.</source>
       <translation>[ScorvaneLive] Pass %@: holes found %@, false objects accepted %@.</translation>
+    </message>
+    <message>
+      <source>(The line above was cut after %@ characters; %@ more characters were left out.)</source>
+      <translation>(The line above was cut after %@ characters; %@ more characters were left out.)</translation>
     </message>
     <message>
       <source>The output of the RT-DETR tools could not be read: %@</source>

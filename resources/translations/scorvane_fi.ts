@@ -376,16 +376,16 @@
       <translation>Kansiota %@ ei voitu luoda: %@</translation>
     </message>
     <message>
+      <source>The model could not be moved to %@: %@</source>
+      <translation>Mallia ei voitu siirtää kohteeseen %@: %@</translation>
+    </message>
+    <message>
       <source>%@ is not a model file ScorvaneLive can load.</source>
       <translation>%@ ei ole mallitiedosto, jonka ScorvaneLive voi ladata.</translation>
     </message>
     <message>
       <source>The model could not be copied to %@: %@</source>
       <translation>Mallia ei voitu kopioida kohteeseen %@: %@</translation>
-    </message>
-    <message>
-      <source>The model could not be moved to %@: %@</source>
-      <translation>Mallia ei voitu siirtää kohteeseen %@: %@</translation>
     </message>
     <message>
       <source>The folder %@ does not exist.</source>
@@ -414,6 +414,10 @@
     <message>
       <source>[ScorvaneLive] Pass %@: holes found %@, false objects accepted %@.</source>
       <translation>[ScorvaneLive] Kierros %@: löydetyt reiät %@, hyväksytyt väärät kohteet %@.</translation>
+    </message>
+    <message>
+      <source>(The line above was cut after %@ characters; %@ more characters were left out.)</source>
+      <translation>(Yllä oleva rivi katkaistiin %@ merkin kohdalta; %@ merkkiä jätettiin pois.)</translation>
     </message>
     <message>
       <source>The output of the RT-DETR tools could not be read: %@</source>

@@ -376,16 +376,16 @@
       <translation>フォルダ %@ を作成できませんでした：%@</translation>
     </message>
     <message>
+      <source>The model could not be moved to %@: %@</source>
+      <translation>モデルを %@ に移動できませんでした：%@</translation>
+    </message>
+    <message>
       <source>%@ is not a model file ScorvaneLive can load.</source>
       <translation>%@ は ScorvaneLive が読み込めるモデルファイルではありません。</translation>
     </message>
     <message>
       <source>The model could not be copied to %@: %@</source>
       <translation>モデルを %@ にコピーできませんでした：%@</translation>
-    </message>
-    <message>
-      <source>The model could not be moved to %@: %@</source>
-      <translation>モデルを %@ に移動できませんでした：%@</translation>
     </message>
     <message>
       <source>The folder %@ does not exist.</source>
@@ -414,6 +414,10 @@
     <message>
       <source>[ScorvaneLive] Pass %@: holes found %@, false objects accepted %@.</source>
       <translation>[ScorvaneLive] パス %@：検出した弾痕 %@、受け入れた誤検出 %@。</translation>
+    </message>
+    <message>
+      <source>(The line above was cut after %@ characters; %@ more characters were left out.)</source>
+      <translation>（上の行は %@ 文字で切り詰められました。残りの %@ 文字は省略されました。）</translation>
     </message>
     <message>
       <source>The output of the RT-DETR tools could not be read: %@</source>

@@ -376,16 +376,16 @@
       <translation>Не удалось создать папку %@: %@</translation>
     </message>
     <message>
+      <source>The model could not be moved to %@: %@</source>
+      <translation>Не удалось переместить модель в %@: %@</translation>
+    </message>
+    <message>
       <source>%@ is not a model file ScorvaneLive can load.</source>
       <translation>%@ — не файл модели, который может загрузить ScorvaneLive.</translation>
     </message>
     <message>
       <source>The model could not be copied to %@: %@</source>
       <translation>Не удалось скопировать модель в %@: %@</translation>
-    </message>
-    <message>
-      <source>The model could not be moved to %@: %@</source>
-      <translation>Не удалось переместить модель в %@: %@</translation>
     </message>
     <message>
       <source>The folder %@ does not exist.</source>
@@ -414,6 +414,10 @@
     <message>
       <source>[ScorvaneLive] Pass %@: holes found %@, false objects accepted %@.</source>
       <translation>[ScorvaneLive] Проход %@: найдено пробоин %@, принято ложных объектов %@.</translation>
+    </message>
+    <message>
+      <source>(The line above was cut after %@ characters; %@ more characters were left out.)</source>
+      <translation>(Строка выше обрезана после %@ символов; ещё %@ символов опущено.)</translation>
     </message>
     <message>
       <source>The output of the RT-DETR tools could not be read: %@</source>

@@ -376,16 +376,16 @@
       <translation>Mappen %@ kunde inte skapas: %@</translation>
     </message>
     <message>
+      <source>The model could not be moved to %@: %@</source>
+      <translation>Modellen kunde inte flyttas till %@: %@</translation>
+    </message>
+    <message>
       <source>%@ is not a model file ScorvaneLive can load.</source>
       <translation>%@ är ingen modellfil som ScorvaneLive kan läsa in.</translation>
     </message>
     <message>
       <source>The model could not be copied to %@: %@</source>
       <translation>Modellen kunde inte kopieras till %@: %@</translation>
-    </message>
-    <message>
-      <source>The model could not be moved to %@: %@</source>
-      <translation>Modellen kunde inte flyttas till %@: %@</translation>
     </message>
     <message>
       <source>The folder %@ does not exist.</source>
@@ -414,6 +414,10 @@
     <message>
       <source>[ScorvaneLive] Pass %@: holes found %@, false objects accepted %@.</source>
       <translation>[ScorvaneLive] Varv %@: hittade hål %@, accepterade falska objekt %@.</translation>
+    </message>
+    <message>
+      <source>(The line above was cut after %@ characters; %@ more characters were left out.)</source>
+      <translation>(Raden ovan kortades efter %@ tecken; ytterligare %@ tecken utelämnades.)</translation>
     </message>
     <message>
       <source>The output of the RT-DETR tools could not be read: %@</source>
