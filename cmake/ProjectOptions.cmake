@@ -26,6 +26,18 @@ if(SCORVANE_SANITIZE)
     -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   target_link_options(scorvane_options INTERFACE -fsanitize=address,undefined)
 endif()
+# ThreadSanitizer, with Q_ASSERT kept in (release builds drop it), so the main-thread checks run.
+if(SCORVANE_THREAD_SANITIZE)
+  if(SCORVANE_SANITIZE)
+    message(FATAL_ERROR "SCORVANE_THREAD_SANITIZE and SCORVANE_SANITIZE cannot be combined")
+  endif()
+  # The system's protobuf library is built without the sanitizer, and its headers add members to
+  # MapFieldBase when __SANITIZE_THREAD__ is set: our code would then disagree with the library
+  # on that class's layout and crash.
+  target_compile_options(scorvane_options INTERFACE -fsanitize=thread -fno-omit-frame-pointer -U__SANITIZE_THREAD__)
+  target_compile_definitions(scorvane_options INTERFACE QT_FORCE_ASSERTS)
+  target_link_options(scorvane_options INTERFACE -fsanitize=thread)
+endif()
 # Fuzzing: every library built here carries libFuzzer's coverage instrumentation and the address
 # and undefined-behaviour sanitizers; the fuzz targets add the libFuzzer driver when they link.
 if(SCORVANE_FUZZ)
@@ -64,5 +76,5 @@ function(scorvane_add_test name)
   endif()
   set_tests_properties(${name} PROPERTIES
     TIMEOUT ${ARG_TIMEOUT}
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp;UBSAN_OPTIONS=print_stacktrace=1")
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp;UBSAN_OPTIONS=print_stacktrace=1;TSAN_OPTIONS=halt_on_error=1 second_deadlock_stack=1 die_after_fork=0 history_size=4 suppressions=${PROJECT_SOURCE_DIR}/tests/tsan.supp")
 endfunction()

@@ -15,8 +15,10 @@ Line protocol (one stream of lines on standard output):
 
 from __future__ import annotations
 
+import ctypes
 import json
 import os
+import shutil
 import sys
 
 KIT_FOLDER = os.path.dirname(os.path.abspath(__file__))
@@ -100,6 +102,38 @@ def read_dataset_info(dataset_folder: str) -> dict:
     except (OSError, ValueError):
         return {}
     return info if isinstance(info, dict) else {}
+
+
+def _exchange_names(first: str, second: str) -> bool:
+    """Swaps two existing paths in one step where the system can (Linux renameat2 with
+    RENAME_EXCHANGE, macOS renamex_np with RENAME_SWAP); False where it cannot."""
+    try:
+        libc = ctypes.CDLL(None, use_errno=True)
+    except OSError:
+        return False
+    first_bytes, second_bytes = os.fsencode(first), os.fsencode(second)
+    if sys.platform.startswith("linux") and hasattr(libc, "renameat2"):
+        at_current_folder, rename_exchange = -100, 2
+        return libc.renameat2(at_current_folder, first_bytes, at_current_folder, second_bytes, rename_exchange) == 0
+    if sys.platform == "darwin" and hasattr(libc, "renamex_np"):
+        rename_swap = 2
+        return libc.renamex_np(first_bytes, second_bytes, rename_swap) == 0
+    return False
+
+
+def replace_folder(fresh: str, target: str) -> None:
+    """Puts the folder fresh in the place of target and removes what target held. Where the
+    system can swap two names the place is never empty; elsewhere the earlier folder is moved
+    aside just before and removed only once fresh has taken its place."""
+    if os.path.isdir(target) and _exchange_names(fresh, target):
+        shutil.rmtree(fresh, ignore_errors=True)
+        return
+    stale = target + ".replaced"
+    shutil.rmtree(stale, ignore_errors=True)
+    if os.path.lexists(target):
+        os.rename(target, stale)
+    os.rename(fresh, target)
+    shutil.rmtree(stale, ignore_errors=True)
 
 
 def write_json(path: str, value, indent=None) -> None:

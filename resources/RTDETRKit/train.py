@@ -18,8 +18,9 @@ Written below work/checkpoints/NAME:
   are no validation pictures). "best/config.json" marks a finished training.
 Each folder holds the Transformers model ("config.json", "model.safetensors") and "kit.json"
 (input size, pass number, the validation figures and where the starting weights came from).
-The checkpoints of an earlier training with the same run name are replaced once the first
-pass of the new one is saved.
+The training is written into work/checkpoints/.NAME-training and takes the place of the
+checkpoints of an earlier training with the same run name only when it has finished: a
+training that fails or is stopped leaves the earlier one exactly as it was.
 
 Output, besides plain log lines (see kit_common.py for the protocol):
 - while training, "TTPROGRESS " {"fraction": f}, the share of all passes done;
@@ -44,6 +45,7 @@ import math
 import os
 import random
 import shutil
+import signal
 import sys
 import time
 
@@ -56,6 +58,7 @@ from kit_common import (  # noqa: E402
     check_run_name,
     checkpoints_folder,
     read_annotations,
+    replace_folder,
     report_progress,
     run_main,
     say,
@@ -284,30 +287,41 @@ def score(figures: dict) -> float:
 
 
 class Checkpoints:
-    """The run's "best" and "last" folders, each replaced as a whole so that a reader never
-    sees a half-written model. The earlier training's folders go when the first pass is saved."""
+    """The "best" and "last" folders of a training in progress, kept in a folder beside the
+    run's own. Each is replaced as a whole so that a reader never sees a half-written model;
+    finish() puts the whole training in the place of the run's folder, and discard() removes
+    it, so the run's folder only ever holds finished trainings."""
 
     def __init__(self, run: str):
         self.folder = checkpoints_folder(run)
-        self.cleared = False
+        self.training = os.path.join(os.path.dirname(self.folder), "." + run + "-training")
+        # Left behind by a training that was killed.
+        shutil.rmtree(self.training, ignore_errors=True)
 
     def save(self, name: str, model, details: dict) -> None:
-        if not self.cleared:
-            shutil.rmtree(self.folder, ignore_errors=True)
-            self.cleared = True
-        os.makedirs(self.folder, exist_ok=True)
-        target = os.path.join(self.folder, name)
-        fresh = os.path.join(self.folder, "." + name + "-new")
-        stale = os.path.join(self.folder, "." + name + "-old")
+        os.makedirs(self.training, exist_ok=True)
+        fresh = os.path.join(self.training, "." + name + "-new")
         shutil.rmtree(fresh, ignore_errors=True)
-        shutil.rmtree(stale, ignore_errors=True)
         model.save_pretrained(fresh)
         with open(os.path.join(fresh, "kit.json"), "w", encoding="utf-8") as handle:
             json.dump(details, handle, indent=2)
-        if os.path.exists(target):
-            os.rename(target, stale)
-        os.rename(fresh, target)
-        shutil.rmtree(stale, ignore_errors=True)
+        replace_folder(fresh, os.path.join(self.training, name))
+
+    def finish(self) -> None:
+        replace_folder(self.training, self.folder)
+
+    def discard(self) -> None:
+        shutil.rmtree(self.training, ignore_errors=True)
+
+
+def stop_on_terminate() -> None:
+    """Turns SIGTERM (the trainer's Cancel) into an interrupt, so a stopped training cleans up
+    after itself and ends with the "Stopped." error line."""
+
+    def interrupt(signal_number, frame):
+        raise KeyboardInterrupt
+
+    signal.signal(signal.SIGTERM, interrupt)
 
 
 # ---------------------------------------------------------------------------------------------
@@ -327,6 +341,7 @@ def parse_arguments(argv):
 
 
 def main(argv=None) -> int:
+    stop_on_terminate()
     arguments = parse_arguments(argv)
     train_items = load_split(arguments.dataset, "train")
     if not train_items:
@@ -381,9 +396,22 @@ def main(argv=None) -> int:
 
 def train(arguments, model, origin, size, device, train_set, validation_set, batch_size, steps_per_pass, optimizer,
           scheduler) -> int:
+    checkpoints = Checkpoints(arguments.run)
+    try:
+        train_passes(arguments, model, origin, size, device, train_set, validation_set, batch_size, steps_per_pass,
+                     optimizer, scheduler, checkpoints)
+    except BaseException:
+        checkpoints.discard()
+        raise
+    checkpoints.finish()
+    say("Training finished: %s" % os.path.join(checkpoints.folder, "best"))
+    return 0
+
+
+def train_passes(arguments, model, origin, size, device, train_set, validation_set, batch_size, steps_per_pass,
+                 optimizer, scheduler, checkpoints) -> None:
     import torch
 
-    checkpoints = Checkpoints(arguments.run)
     best_score = None
     step = 0
     total_steps = steps_per_pass * arguments.epochs
@@ -436,8 +464,6 @@ def train(arguments, model, origin, size, device, train_set, validation_set, bat
             best_score = current
             checkpoints.save("best", model, details)
             say("Saved pass %d as the best so far." % epoch)
-    say("Training finished: %s" % os.path.join(checkpoints.folder, "best"))
-    return 0
 
 
 if __name__ == "__main__":

@@ -412,6 +412,10 @@
       <translation>Složku %@ se nepodařilo vytvořit: %@</translation>
     </message>
     <message>
+      <source>The model could not be moved to %@: %@</source>
+      <translation>Model se nepodařilo přesunout do %@: %@</translation>
+    </message>
+    <message>
       <source>%@ is not a model file ScorvaneLive can load.</source>
       <translation>%@ není soubor modelu, který ScorvaneLive dokáže načíst.</translation>
     </message>
@@ -474,6 +478,10 @@
     <message>
       <source>[ScorvaneLive] Pass %@: holes found %@, false objects accepted %@.</source>
       <translation>[ScorvaneLive] Průchod %@: nalezené průstřely %@, přijaté falešné objekty %@.</translation>
+    </message>
+    <message>
+      <source>(The line above was cut after %@ characters; %@ more characters were left out.)</source>
+      <translation>(Řádek výše byl zkrácen po %@ znacích; dalších %@ znaků bylo vynecháno.)</translation>
     </message>
     <message>
       <source>The output of the RT-DETR tools could not be read: %@</source>

@@ -412,6 +412,10 @@
       <translation>Der Ordner %@ konnte nicht erstellt werden: %@</translation>
     </message>
     <message>
+      <source>The model could not be moved to %@: %@</source>
+      <translation>Das Modell konnte nicht nach %@ verschoben werden: %@</translation>
+    </message>
+    <message>
       <source>%@ is not a model file ScorvaneLive can load.</source>
       <translation>%@ ist keine Modelldatei, die ScorvaneLive laden kann.</translation>
     </message>
@@ -474,6 +478,10 @@
     <message>
       <source>[ScorvaneLive] Pass %@: holes found %@, false objects accepted %@.</source>
       <translation>[ScorvaneLive] Durchgang %@: gefundene Löcher %@, akzeptierte Fehlobjekte %@.</translation>
+    </message>
+    <message>
+      <source>(The line above was cut after %@ characters; %@ more characters were left out.)</source>
+      <translation>(Die Zeile oben wurde nach %@ Zeichen abgeschnitten; %@ weitere Zeichen wurden ausgelassen.)</translation>
     </message>
     <message>
       <source>The output of the RT-DETR tools could not be read: %@</source>

@@ -412,6 +412,10 @@
       <translation>The folder %@ could not be created: %@</translation>
     </message>
     <message>
+      <source>The model could not be moved to %@: %@</source>
+      <translation>The model could not be moved to %@: %@</translation>
+    </message>
+    <message>
       <source>%@ is not a model file ScorvaneLive can load.</source>
       <translation>%@ is not a model file ScorvaneLive can load.</translation>
     </message>
@@ -474,6 +478,10 @@
     <message>
       <source>[ScorvaneLive] Pass %@: holes found %@, false objects accepted %@.</source>
       <translation>[ScorvaneLive] Pass %@: holes found %@, false objects accepted %@.</translation>
+    </message>
+    <message>
+      <source>(The line above was cut after %@ characters; %@ more characters were left out.)</source>
+      <translation>(The line above was cut after %@ characters; %@ more characters were left out.)</translation>
     </message>
     <message>
       <source>The output of the RT-DETR tools could not be read: %@</source>

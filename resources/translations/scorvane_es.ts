@@ -412,6 +412,10 @@
       <translation>No se pudo crear la carpeta %@: %@</translation>
     </message>
     <message>
+      <source>The model could not be moved to %@: %@</source>
+      <translation>No se pudo mover el modelo a %@: %@</translation>
+    </message>
+    <message>
       <source>%@ is not a model file ScorvaneLive can load.</source>
       <translation>%@ no es un archivo de modelo que ScorvaneLive pueda cargar.</translation>
     </message>
@@ -474,6 +478,10 @@
     <message>
       <source>[ScorvaneLive] Pass %@: holes found %@, false objects accepted %@.</source>
       <translation>[ScorvaneLive] Pasada %@: agujeros encontrados %@, objetos falsos aceptados %@.</translation>
+    </message>
+    <message>
+      <source>(The line above was cut after %@ characters; %@ more characters were left out.)</source>
+      <translation>(La línea anterior se cortó tras %@ caracteres; se omitieron %@ caracteres más.)</translation>
     </message>
     <message>
       <source>The output of the RT-DETR tools could not be read: %@</source>

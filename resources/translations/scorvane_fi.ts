@@ -412,6 +412,10 @@
       <translation>Kansiota %@ ei voitu luoda: %@</translation>
     </message>
     <message>
+      <source>The model could not be moved to %@: %@</source>
+      <translation>Mallia ei voitu siirtää kohteeseen %@: %@</translation>
+    </message>
+    <message>
       <source>%@ is not a model file ScorvaneLive can load.</source>
       <translation>%@ ei ole mallitiedosto, jonka ScorvaneLive voi ladata.</translation>
     </message>
@@ -474,6 +478,10 @@
     <message>
       <source>[ScorvaneLive] Pass %@: holes found %@, false objects accepted %@.</source>
       <translation>[ScorvaneLive] Kierros %@: löydetyt reiät %@, hyväksytyt väärät kohteet %@.</translation>
+    </message>
+    <message>
+      <source>(The line above was cut after %@ characters; %@ more characters were left out.)</source>
+      <translation>(Yllä oleva rivi katkaistiin %@ merkin kohdalta; %@ merkkiä jätettiin pois.)</translation>
     </message>
     <message>
       <source>The output of the RT-DETR tools could not be read: %@</source>

@@ -412,6 +412,10 @@
       <translation>Le dossier %@ n’a pas pu être créé : %@</translation>
     </message>
     <message>
+      <source>The model could not be moved to %@: %@</source>
+      <translation>Le modèle n’a pas pu être déplacé vers %@ : %@</translation>
+    </message>
+    <message>
       <source>%@ is not a model file ScorvaneLive can load.</source>
       <translation>%@ n’est pas un fichier de modèle que ScorvaneLive peut charger.</translation>
     </message>
@@ -474,6 +478,10 @@
     <message>
       <source>[ScorvaneLive] Pass %@: holes found %@, false objects accepted %@.</source>
       <translation>[ScorvaneLive] Passe %@ : impacts trouvés %@, faux objets acceptés %@.</translation>
+    </message>
+    <message>
+      <source>(The line above was cut after %@ characters; %@ more characters were left out.)</source>
+      <translation>(La ligne ci-dessus a été coupée après %@ caractères ; %@ caractères de plus ont été omis.)</translation>
     </message>
     <message>
       <source>The output of the RT-DETR tools could not be read: %@</source>

@@ -412,6 +412,10 @@
       <translation>Impossibile creare la cartella %@: %@</translation>
     </message>
     <message>
+      <source>The model could not be moved to %@: %@</source>
+      <translation>Impossibile spostare il modello in %@: %@</translation>
+    </message>
+    <message>
       <source>%@ is not a model file ScorvaneLive can load.</source>
       <translation>%@ non è un file di modello che ScorvaneLive può caricare.</translation>
     </message>
@@ -474,6 +478,10 @@
     <message>
       <source>[ScorvaneLive] Pass %@: holes found %@, false objects accepted %@.</source>
       <translation>[ScorvaneLive] Passata %@: fori trovati %@, falsi oggetti accettati %@.</translation>
+    </message>
+    <message>
+      <source>(The line above was cut after %@ characters; %@ more characters were left out.)</source>
+      <translation>(La riga sopra è stata troncata dopo %@ caratteri; altri %@ caratteri sono stati omessi.)</translation>
     </message>
     <message>
       <source>The output of the RT-DETR tools could not be read: %@</source>

@@ -412,6 +412,10 @@
       <translation>フォルダ %@ を作成できませんでした：%@</translation>
     </message>
     <message>
+      <source>The model could not be moved to %@: %@</source>
+      <translation>モデルを %@ に移動できませんでした：%@</translation>
+    </message>
+    <message>
       <source>%@ is not a model file ScorvaneLive can load.</source>
       <translation>%@ は ScorvaneLive が読み込めるモデルファイルではありません。</translation>
     </message>
@@ -474,6 +478,10 @@
     <message>
       <source>[ScorvaneLive] Pass %@: holes found %@, false objects accepted %@.</source>
       <translation>[ScorvaneLive] パス %@：検出した弾痕 %@、受け入れた誤検出 %@。</translation>
+    </message>
+    <message>
+      <source>(The line above was cut after %@ characters; %@ more characters were left out.)</source>
+      <translation>（上の行は %@ 文字で切り詰められました。残りの %@ 文字は省略されました。）</translation>
     </message>
     <message>
       <source>The output of the RT-DETR tools could not be read: %@</source>

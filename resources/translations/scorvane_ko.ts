@@ -412,6 +412,10 @@
       <translation>폴더 %@을(를) 만들 수 없습니다: %@</translation>
     </message>
     <message>
+      <source>The model could not be moved to %@: %@</source>
+      <translation>모델을 %@(으)로 이동할 수 없습니다: %@</translation>
+    </message>
+    <message>
       <source>%@ is not a model file ScorvaneLive can load.</source>
       <translation>%@은(는) ScorvaneLive가 불러올 수 있는 모델 파일이 아닙니다.</translation>
     </message>
@@ -474,6 +478,10 @@
     <message>
       <source>[ScorvaneLive] Pass %@: holes found %@, false objects accepted %@.</source>
       <translation>[ScorvaneLive] 패스 %@: 찾은 탄흔 %@, 받아들인 오검출 %@.</translation>
+    </message>
+    <message>
+      <source>(The line above was cut after %@ characters; %@ more characters were left out.)</source>
+      <translation>(위 줄은 %@자에서 잘렸습니다. 나머지 %@자는 생략되었습니다.)</translation>
     </message>
     <message>
       <source>The output of the RT-DETR tools could not be read: %@</source>

@@ -412,6 +412,10 @@
       <translation>Nie można utworzyć folderu %@: %@</translation>
     </message>
     <message>
+      <source>The model could not be moved to %@: %@</source>
+      <translation>Nie można przenieść modelu do %@: %@</translation>
+    </message>
+    <message>
       <source>%@ is not a model file ScorvaneLive can load.</source>
       <translation>%@ nie jest plikiem modelu, który ScorvaneLive może wczytać.</translation>
     </message>
@@ -474,6 +478,10 @@
     <message>
       <source>[ScorvaneLive] Pass %@: holes found %@, false objects accepted %@.</source>
       <translation>[ScorvaneLive] Przebieg %@: znalezione przestrzeliny %@, zaakceptowane fałszywe obiekty %@.</translation>
+    </message>
+    <message>
+      <source>(The line above was cut after %@ characters; %@ more characters were left out.)</source>
+      <translation>(Powyższy wiersz obcięto po %@ znakach; pominięto jeszcze %@ znaków.)</translation>
     </message>
     <message>
       <source>The output of the RT-DETR tools could not be read: %@</source>

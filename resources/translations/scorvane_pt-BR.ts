@@ -412,6 +412,10 @@
       <translation>Não foi possível criar a pasta %@: %@</translation>
     </message>
     <message>
+      <source>The model could not be moved to %@: %@</source>
+      <translation>Não foi possível mover o modelo para %@: %@</translation>
+    </message>
+    <message>
       <source>%@ is not a model file ScorvaneLive can load.</source>
       <translation>%@ não é um arquivo de modelo que o ScorvaneLive consiga carregar.</translation>
     </message>
@@ -474,6 +478,10 @@
     <message>
       <source>[ScorvaneLive] Pass %@: holes found %@, false objects accepted %@.</source>
       <translation>[ScorvaneLive] Passada %@: furos encontrados %@, objetos falsos aceitos %@.</translation>
+    </message>
+    <message>
+      <source>(The line above was cut after %@ characters; %@ more characters were left out.)</source>
+      <translation>(A linha acima foi cortada após %@ caracteres; outros %@ caracteres foram omitidos.)</translation>
     </message>
     <message>
       <source>The output of the RT-DETR tools could not be read: %@</source>

@@ -412,6 +412,10 @@
       <translation>Не удалось создать папку %@: %@</translation>
     </message>
     <message>
+      <source>The model could not be moved to %@: %@</source>
+      <translation>Не удалось переместить модель в %@: %@</translation>
+    </message>
+    <message>
       <source>%@ is not a model file ScorvaneLive can load.</source>
       <translation>%@ — не файл модели, который может загрузить ScorvaneLive.</translation>
     </message>
@@ -474,6 +478,10 @@
     <message>
       <source>[ScorvaneLive] Pass %@: holes found %@, false objects accepted %@.</source>
       <translation>[ScorvaneLive] Проход %@: найдено пробоин %@, принято ложных объектов %@.</translation>
+    </message>
+    <message>
+      <source>(The line above was cut after %@ characters; %@ more characters were left out.)</source>
+      <translation>(Строка выше обрезана после %@ символов; ещё %@ символов опущено.)</translation>
     </message>
     <message>
       <source>The output of the RT-DETR tools could not be read: %@</source>

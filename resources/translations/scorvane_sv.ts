@@ -412,6 +412,10 @@
       <translation>Mappen %@ kunde inte skapas: %@</translation>
     </message>
     <message>
+      <source>The model could not be moved to %@: %@</source>
+      <translation>Modellen kunde inte flyttas till %@: %@</translation>
+    </message>
+    <message>
       <source>%@ is not a model file ScorvaneLive can load.</source>
       <translation>%@ är ingen modellfil som ScorvaneLive kan läsa in.</translation>
     </message>
@@ -474,6 +478,10 @@
     <message>
       <source>[ScorvaneLive] Pass %@: holes found %@, false objects accepted %@.</source>
       <translation>[ScorvaneLive] Varv %@: hittade hål %@, accepterade falska objekt %@.</translation>
+    </message>
+    <message>
+      <source>(The line above was cut after %@ characters; %@ more characters were left out.)</source>
+      <translation>(Raden ovan kortades efter %@ tecken; ytterligare %@ tecken utelämnades.)</translation>
     </message>
     <message>
       <source>The output of the RT-DETR tools could not be read: %@</source>

@@ -412,6 +412,10 @@
       <translation>无法创建文件夹 %@：%@</translation>
     </message>
     <message>
+      <source>The model could not be moved to %@: %@</source>
+      <translation>无法将模型移到 %@：%@</translation>
+    </message>
+    <message>
       <source>%@ is not a model file ScorvaneLive can load.</source>
       <translation>%@ 不是 ScorvaneLive 能载入的模型文件。</translation>
     </message>
@@ -474,6 +478,10 @@
     <message>
       <source>[ScorvaneLive] Pass %@: holes found %@, false objects accepted %@.</source>
       <translation>[ScorvaneLive] 第 %@ 轮：找到弹孔 %@，接受的误检对象 %@。</translation>
+    </message>
+    <message>
+      <source>(The line above was cut after %@ characters; %@ more characters were left out.)</source>
+      <translation>（上面一行在 %@ 个字符处被截断；另有 %@ 个字符被省略。）</translation>
     </message>
     <message>
       <source>The output of the RT-DETR tools could not be read: %@</source>

@@ -16,6 +16,7 @@
 #include <vector>
 
 // jpeglib.h needs size_t and FILE declared first.
+#include <jerror.h>
 #include <jpeglib.h>
 
 #if defined(LIBJPEG_TURBO_VERSION_NUMBER) && LIBJPEG_TURBO_VERSION_NUMBER >= 2000000
@@ -52,12 +53,25 @@ QImage decodeWithQt(const QByteArray& data)
 
 #if SCORVANE_PARTIAL_JPEG
 
+// Whether a picture of this size would pass the allocation limit Qt's image readers apply (as
+// RGB32, what the crops are made of), so the fast path never takes what Qt itself would refuse:
+// a tiny file can declare a picture of many gigabytes, and a progressive one is buffered whole.
+bool withinQtAllocationLimit(JDIMENSION width, JDIMENSION height)
+{
+    const int limitMegabytes = QImageReader::allocationLimit();
+    if (limitMegabytes <= 0)
+        return true;
+    const auto bytes = static_cast<unsigned long long>(width) * height * 4;
+    return bytes <= static_cast<unsigned long long>(limitMegabytes) * 1024 * 1024;
+}
+
 // libjpeg reports fatal errors through error_exit, which must not return; it jumps back into
-// the decoding function. Warnings (a truncated file, for example) are not fatal: the decoder
-// pads the missing data, as the platform readers do.
+// the decoding function. A warning that the data is cut short or damaged marks the picture as
+// undecodable: the decoder would pad the missing data with grey and go on.
 struct JpegErrorManager {
     jpeg_error_mgr base;
     std::jmp_buf jump;
+    bool damaged;
 };
 
 [[noreturn]] void jpegErrorExit(j_common_ptr info)
@@ -66,6 +80,27 @@ struct JpegErrorManager {
 }
 
 void jpegSilentMessage(j_common_ptr) {}
+
+// Notes the warnings (level -1) that mean missing or damaged picture data; stray bytes between
+// segments and unusual metadata do not count, as they do not change the pixels.
+void jpegNoteWarning(j_common_ptr info, int level)
+{
+    if (level >= 0)
+        return;
+    auto* errors = reinterpret_cast<JpegErrorManager*>(info->err);
+    switch (errors->base.msg_code) {
+    case JWRN_JPEG_EOF:
+    case JWRN_HIT_MARKER:
+    case JWRN_HUFF_BAD_CODE:
+    case JWRN_MUST_RESYNC:
+    case JWRN_NOT_SEQUENTIAL:
+    case JWRN_BOGUS_PROGRESSION:
+        errors->damaged = true;
+        break;
+    default:
+        break;
+    }
+}
 
 // Everything the decoding function touches, prepared by its caller, so that the function itself
 // holds no object with a destructor (a longjmp over one would skip it).
@@ -96,13 +131,16 @@ bool runJpegJob(JpegJob& job)
     info.err = jpeg_std_error(&errors.base);
     errors.base.error_exit = jpegErrorExit;
     errors.base.output_message = jpegSilentMessage;
+    errors.base.emit_message = jpegNoteWarning;
+    errors.damaged = false;
     if (setjmp(errors.jump)) {
         jpeg_destroy_decompress(&info);
         return false;
     }
     jpeg_create_decompress(&info);
     jpeg_mem_src(&info, job.data, job.size);
-    if (jpeg_read_header(&info, TRUE) != JPEG_HEADER_OK) {
+    if (jpeg_read_header(&info, TRUE) != JPEG_HEADER_OK || errors.damaged ||
+        !withinQtAllocationLimit(info.image_width, info.image_height)) {
         jpeg_destroy_decompress(&info);
         return false;
     }
@@ -120,7 +158,11 @@ bool runJpegJob(JpegJob& job)
 #else
     info.out_color_space = JCS_EXT_XRGB;
 #endif
-    jpeg_start_decompress(&info);
+    // A progressive picture is read whole here: every scan, into one buffer of coefficients.
+    if (!jpeg_start_decompress(&info) || errors.damaged) {
+        jpeg_destroy_decompress(&info);
+        return false;
+    }
 
     // Chroma upsampling looks at neighbouring columns, which a crop replaces by its edge; with a
     // margin of one whole block group on each side the squares' pixels equal a full decode's.
@@ -149,7 +191,7 @@ bool runJpegJob(JpegJob& job)
         }
         while (info.output_scanline < last) {
             const int y = static_cast<int>(info.output_scanline);
-            if (jpeg_read_scanlines(&info, row, 1) != 1) {
+            if (jpeg_read_scanlines(&info, row, 1) != 1 || errors.damaged) {
                 jpeg_destroy_decompress(&info);
                 return false;
             }
@@ -163,9 +205,10 @@ bool runJpegJob(JpegJob& job)
             }
         }
     }
+    const bool whole = !errors.damaged;
     jpeg_abort_decompress(&info);
     jpeg_destroy_decompress(&info);
-    return true;
+    return whole;
 }
 
 // The rows covered by the rectangles as merged [first, last) ranges, ascending.

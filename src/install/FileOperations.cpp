@@ -46,6 +46,25 @@ std::error_code renameNoReplace(const fs::path& from, const fs::path& to)
     return error;
 }
 
+std::error_code syncDescriptor(int descriptor)
+{
+    while (::fsync(descriptor) != 0) {
+        if (errno != EINTR)
+            return lastError();
+    }
+    return {};
+}
+
+std::error_code syncFolderAt(const fs::path& folder)
+{
+    const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0)
+        return lastError();
+    const std::error_code error = syncDescriptor(descriptor);
+    ::close(descriptor);
+    return error;
+}
+
 } // namespace
 
 bool itemExists(const QString& path)
@@ -108,6 +127,9 @@ std::error_code copyFile(const fs::path& from, const fs::path& to)
         if (error)
             break;
     }
+    // The bytes must be on the disk before a rename can give the copy a name that is loaded.
+    if (!error)
+        error = syncDescriptor(output);
     if (::close(output) != 0 && !error)
         error = lastError();
     ::close(input);
@@ -133,6 +155,8 @@ std::error_code copyFolder(const fs::path& from, const fs::path& to)
         else
             error = copyFile(entry->path(), target);
     }
+    if (!error)
+        error = syncFolderAt(to);
     return error;
 }
 
@@ -160,6 +184,32 @@ std::error_code copyItem(const QString& from, const QString& to)
 std::error_code moveItem(const QString& from, const QString& to)
 {
     return renameNoReplace(nativePath(from), nativePath(to));
+}
+
+std::error_code exchangeItems(const QString& first, const QString& second)
+{
+    const fs::path a = nativePath(first);
+    const fs::path b = nativePath(second);
+#if defined(__linux__)
+    if (::renameat2(AT_FDCWD, a.c_str(), AT_FDCWD, b.c_str(), RENAME_EXCHANGE) == 0)
+        return {};
+    if (errno == EINVAL || errno == ENOSYS || errno == ENOTSUP)
+        return std::make_error_code(std::errc::not_supported);
+    return lastError();
+#elif defined(__APPLE__)
+    if (::renamex_np(a.c_str(), b.c_str(), RENAME_SWAP) == 0)
+        return {};
+    if (errno == ENOTSUP || errno == EINVAL)
+        return std::make_error_code(std::errc::not_supported);
+    return lastError();
+#else
+    return std::make_error_code(std::errc::not_supported);
+#endif
+}
+
+std::error_code syncFolder(const QString& path)
+{
+    return syncFolderAt(nativePath(path));
 }
 
 std::error_code removeItem(const QString& path)

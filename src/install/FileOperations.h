@@ -22,6 +22,14 @@ namespace scorvane::install_files {
 // Renames an item within one file system. Never replaces: fails when the destination exists.
 [[nodiscard]] std::error_code moveItem(const QString& from, const QString& to);
 
+// Swaps the names of two existing items in one step, so neither name is ever missing. Fails with
+// std::errc::not_supported where the system or the file system cannot do that.
+[[nodiscard]] std::error_code exchangeItems(const QString& first, const QString& second);
+
+// Writes a folder's entries (names added, renamed or removed) to the disk, so a rename into it
+// survives a power loss. Copies made by copyItem are already on the disk when it returns.
+std::error_code syncFolder(const QString& path);
+
 // Removes a file or a folder with its contents; a missing item is not an error.
 std::error_code removeItem(const QString& path);
 

@@ -62,6 +62,39 @@ bool isPlainFileName(const QString& name)
     return !name.isEmpty() && name != u"." && name != u".." && !name.contains(u'/') && !name.contains(u'\\');
 }
 
+[[noreturn]] void throwMoveError(const QString& target, const std::error_code& error)
+{
+    throw TrainerError(localizedFormat("The model could not be moved to %@: %@",
+                                       {QDir::toNativeSeparators(target), reasonText(error)}));
+}
+
+// Moves item into the backup folder as "<base>_<stamp>.<ext>" of loadableName (numbered when
+// taken) and returns where it went.
+std::optional<QString> moveToBackup(const InstallLocations& locations, const QString& item, const QString& loadableName,
+                                    const QString& stamp, std::error_code& error)
+{
+    const QFileInfo info(loadableName);
+    const std::optional<QString> name =
+        firstFreeName(locations.backupFolder(), numberedName(info.completeBaseName() + u'_' + stamp, info.suffix()));
+    if (!name) {
+        error = std::make_error_code(std::errc::file_exists);
+        return std::nullopt;
+    }
+    const QString target = QDir(locations.backupFolder()).filePath(*name);
+    error = files::moveItem(item, target);
+    if (error)
+        return std::nullopt;
+    return target;
+}
+
+// The name a whole new model takes just before it is swapped into place; after the swap it holds
+// the model it replaced until that reaches the backup folder. Whatever an interrupted install
+// left there is a whole model, so it is kept in the backup folder, never removed.
+QString incomingPath(const QDir& modelFolder, const QString& extension)
+{
+    return modelFolder.filePath(installedModelStem + QStringLiteral("-incoming.") + extension);
+}
+
 void report(const InstallStepObserver& onStep, InstallStep step)
 {
     if (onStep)
@@ -96,6 +129,7 @@ void addLibraryEntry(const InstallLocations& locations, const QString& source, c
         const QString entryPath = QDir(locations.libraryFolder).filePath(*entry);
         const bool copied = !files::copyItem(source, entryPath);
         if (copied) {
+            files::syncFolder(locations.libraryFolder);
             report(onStep, InstallStep::libraryEntryCopied);
             const QString displayName = entry->left(entry->size() - extension.size() - 1);
             if (writeActiveModelRecord(locations.activeModelRecord(), *entry, displayName))
@@ -116,10 +150,55 @@ void exportCopy(const InstallLocations& locations, const QString& source, const 
     const QString target = QDir(locations.exportFolder).filePath(exportName);
     files::removeItem(target);
     // A half-made copy is removed rather than offered for transfer.
-    if (const std::error_code error = files::copyItem(source, target))
+    if (const std::error_code error = files::copyItem(source, target)) {
         files::removeItem(target);
-    else
+    } else {
+        files::syncFolder(locations.exportFolder);
         report(onStep, InstallStep::exported);
+    }
+}
+
+// Puts the whole new model at temporary in the place of the one at installedPath, which goes to
+// the backup folder. Where two names can be swapped in one step the companion app finds a model
+// at installedPath at every moment; elsewhere the old model moves to the backup folder first and
+// comes back when the new one cannot take its place. Throws TrainerError with nothing changed.
+void replaceInstalledModel(const InstallLocations& locations, const QString& temporary, const QString& installedPath,
+                           const QString& stamp, const InstallStepObserver& onStep)
+{
+    const QString installedName = QFileInfo(installedPath).fileName();
+    const QString incoming = incomingPath(QDir(locations.modelFolder), QFileInfo(installedPath).suffix());
+    if (const std::error_code error = files::moveItem(temporary, incoming)) {
+        files::removeItem(temporary);
+        throwMoveError(incoming, error);
+    }
+    std::error_code error = files::exchangeItems(incoming, installedPath);
+    if (!error) {
+        // incoming now holds the replaced model.
+        if (moveToBackup(locations, incoming, installedName, stamp, error)) {
+            report(onStep, InstallStep::oldModelMoved);
+            return;
+        }
+        // The replaced model cannot be kept: swap back, so the install changes nothing.
+        if (!files::exchangeItems(incoming, installedPath))
+            files::removeItem(incoming);
+        throwMoveError(locations.backupFolder(), error);
+    }
+    if (error != std::errc::not_supported) {
+        files::removeItem(incoming);
+        throwMoveError(installedPath, error);
+    }
+    const std::optional<QString> backup = moveToBackup(locations, installedPath, installedName, stamp, error);
+    if (!backup) {
+        files::removeItem(incoming);
+        throwMoveError(installedPath, std::make_error_code(std::errc::file_exists));
+    }
+    report(onStep, InstallStep::oldModelMoved);
+    if (const std::error_code moveError = files::moveItem(incoming, installedPath)) {
+        // Best effort: should the old model not come back, it is still in the backup folder.
+        static_cast<void>(files::moveItem(*backup, installedPath));
+        files::removeItem(incoming);
+        throwMoveError(installedPath, moveError);
+    }
 }
 
 } // namespace
@@ -191,6 +270,14 @@ InstalledModel installModel(const InstallLocations& locations, const QString& so
 
     const QString stamp = installTimeStamp(clock());
 
+    // A model an interrupted install left at the swap name is kept with the backups.
+    for (const QString& name : loadableModelNames()) {
+        const QString leftover = incomingPath(modelFolder, QFileInfo(name).suffix());
+        std::error_code error;
+        if (name.startsWith(installedModelStem + u'.') && files::itemExists(leftover))
+            moveToBackup(locations, leftover, name, stamp, error);
+    }
+
     // The new model is copied next to its final place first, so the move into place is a rename
     // within one folder and a failed copy changes nothing the companion app sees.
     const QString temporary = modelFolder.filePath(installedModelStem + QStringLiteral("-installing.") + extension);
@@ -202,26 +289,28 @@ InstalledModel installModel(const InstallLocations& locations, const QString& so
     }
     report(onStep, InstallStep::temporaryCopied);
 
-    // Every model the companion app could load goes to the backup folder under a time-stamped
-    // name. A model that cannot be moved stays; if it holds the installed name, the move below fails.
+    // The new model takes its place first, so the companion app always has a model to load.
+    const QString installedPath = modelFolder.filePath(installedName);
+    if (files::itemExists(installedPath)) {
+        replaceInstalledModel(locations, temporary, installedPath, stamp, onStep);
+    } else if (const std::error_code error = files::moveItem(temporary, installedPath)) {
+        files::removeItem(temporary);
+        throwMoveError(installedPath, error);
+    }
+    files::syncFolder(locations.backupFolder());
+    files::syncFolder(locations.modelFolder);
+    report(onStep, InstallStep::modelInPlace);
+
+    // Every other model the companion app could load goes to the backup folder under a
+    // time-stamped name. A model that cannot be moved stays.
     for (const QString& name : loadableModelNames()) {
         const QString current = modelFolder.filePath(name);
-        if (!files::itemExists(current))
-            continue;
-        const QFileInfo info(name);
-        const std::optional<QString> backupName = firstFreeName(
-            locations.backupFolder(), numberedName(info.completeBaseName() + u'_' + stamp, info.suffix()));
-        if (backupName && !files::moveItem(current, QDir(locations.backupFolder()).filePath(*backupName)))
+        std::error_code error;
+        if (name != installedName && files::itemExists(current) && moveToBackup(locations, current, name, stamp, error))
             report(onStep, InstallStep::oldModelMoved);
     }
-
-    const QString installedPath = modelFolder.filePath(installedName);
-    if (const std::error_code error = files::moveItem(temporary, installedPath)) {
-        files::removeItem(temporary);
-        throw TrainerError(localizedFormat("The model could not be moved to %@: %@",
-                                           {QDir::toNativeSeparators(installedPath), reasonText(error)}));
-    }
-    report(onStep, InstallStep::modelInPlace);
+    files::syncFolder(locations.backupFolder());
+    files::syncFolder(locations.modelFolder);
 
     // The model is in place; what follows is best effort and never fails the install.
     addLibraryEntry(locations, cleanSource, libraryLabel, stamp, extension, onStep);

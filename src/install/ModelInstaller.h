@@ -6,9 +6,10 @@
 
 #include <functional>
 
-// Installing a trained model where the companion app loads it: old models to the backup
-// folder, the new one under the one loaded name, an entry in the companion app's model
-// library recorded as active, and a copy in the trainer's export folder.
+// Installing a trained model where the companion app loads it: the new one under the one loaded
+// name (swapped in where the file system can, so a model is there at every moment), old models
+// to the backup folder, an entry in the companion app's model library recorded as active, and a
+// copy in the trainer's export folder. Copies reach the disk before they take a loaded name.
 namespace scorvane {
 
 // The name the companion app loads, without its extension.
@@ -54,9 +55,10 @@ struct InstalledModel {
 // (see installModelExclusively). Any thread.
 InstalledModel installModel(const QString& source, const QString& exportName, const QString& libraryLabel);
 
-// The points an install has reached, in order, reported to an optional observer so that tests
-// can interrupt an install there. oldModelMoved is reported once per model moved to the backup
-// folder; the last three only when their step succeeded.
+// The points an install has reached, reported to an optional observer so that tests can
+// interrupt an install there. oldModelMoved is reported once per model moved to the backup
+// folder: the model the new one replaces before modelInPlace, every other loadable model after
+// it; the last three only when their step succeeded.
 enum class InstallStep {
     foldersCreated,
     temporaryCopied,

@@ -1,6 +1,8 @@
 #include "platform/SettingsStore.h"
 
+#include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -8,22 +10,29 @@
 #include <QStandardPaths>
 
 #include <cmath>
+#include <cstdio>
 #include <limits>
 
 namespace scorvane {
 namespace {
 
-// QSettings hands keys with "/" as groups; our keys are dotted, so the map is flat.
-bool readJson(QIODevice& device, QSettings::SettingsMap& map)
+// True when the bytes of a settings file are empty or one JSON object.
+bool isReadable(const QByteArray& bytes)
 {
-    const QByteArray bytes = device.readAll();
     if (bytes.trimmed().isEmpty())
         return true;
     QJsonParseError error{};
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
-    if (error.error != QJsonParseError::NoError || !document.isObject())
+    return error.error == QJsonParseError::NoError && document.isObject();
+}
+
+// QSettings hands keys with "/" as groups; our keys are dotted, so the map is flat.
+bool readJson(QIODevice& device, QSettings::SettingsMap& map)
+{
+    const QByteArray bytes = device.readAll();
+    if (!isReadable(bytes))
         return false;
-    const QJsonObject object = document.object();
+    const QJsonObject object = QJsonDocument::fromJson(bytes).object();
     for (auto it = object.begin(); it != object.end(); ++it)
         map.insert(it.key(), it.value().toVariant());
     return true;
@@ -58,6 +67,28 @@ bool isIntegerType(const QVariant& value)
     }
 }
 
+// Moves a settings file that does not parse out of the way, to a name beside it with the time,
+// so that the next write cannot replace the user's settings with a file of one key.
+void setAsideIfUnreadable(const QString& filePath)
+{
+    QFile file(filePath);
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    const bool readable = isReadable(file.readAll());
+    file.close();
+    if (readable)
+        return;
+    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss-zzz"));
+    const QString kept = filePath + QStringLiteral(".unreadable-") + stamp;
+    if (QFile::rename(filePath, kept))
+        std::fprintf(stderr,
+                     "The settings file %s could not be read; it was kept as %s and the settings start afresh.\n",
+                     qUtf8Printable(filePath), qUtf8Printable(kept));
+    else
+        std::fprintf(stderr, "The settings file %s could not be read, nor moved aside; changes are not saved.\n",
+                     qUtf8Printable(filePath));
+}
+
 } // namespace
 
 std::unique_ptr<SettingsStore> SettingsStore::openUserStore()
@@ -67,8 +98,9 @@ std::unique_ptr<SettingsStore> SettingsStore::openUserStore()
 }
 
 SettingsStore::SettingsStore(const QString& filePath)
-    : settings_(std::make_unique<QSettings>(filePath, jsonFormat()))
 {
+    setAsideIfUnreadable(filePath);
+    settings_ = std::make_unique<QSettings>(filePath, jsonFormat());
     settings_->setFallbacksEnabled(false);
 }
 
@@ -139,17 +171,19 @@ std::optional<QStringList> SettingsStore::textList(const QString& key) const
 void SettingsStore::setValue(const QString& key, const QVariant& value)
 {
     settings_->setValue(key, value);
-    settings_->sync();
+    sync();
 }
 
 void SettingsStore::remove(const QString& key)
 {
     settings_->remove(key);
-    settings_->sync();
+    sync();
 }
 
 void SettingsStore::sync()
 {
+    // Another process, or the user, may have left a file that no longer parses.
+    setAsideIfUnreadable(filePath());
     settings_->sync();
 }
 

@@ -8,8 +8,10 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <cstring>
+#include <thread>
 
 #include <fcntl.h>
 #include <spawn.h>
@@ -26,14 +28,23 @@ QString systemReason(int error)
     return QString::fromLocal8Bit(std::strerror(error));
 }
 
-// A pipe whose both ends are closed in every child that does not dup2 them explicitly.
+// How long a shutdown waits for the children to end after SIGTERM before it sends SIGKILL.
+constexpr std::chrono::milliseconds shutdownGrace{1500};
+
+// A pipe whose both ends are closed in every child that does not dup2 them explicitly. Where the
+// system can, the flag is set as the pipe is made, so a process another thread starts meanwhile
+// never inherits it.
 bool makePipe(int fds[2])
 {
+#ifdef __linux__
+    return ::pipe2(fds, O_CLOEXEC) == 0;
+#else
     if (::pipe(fds) != 0)
         return false;
     for (int i = 0; i < 2; ++i)
         ::fcntl(fds[i], F_SETFD, FD_CLOEXEC);
     return true;
+#endif
 }
 
 // posix_spawn wants NUL-terminated C strings that outlive the call.
@@ -55,8 +66,9 @@ private:
     std::vector<char*> pointers_;
 };
 
-// Spawns program with the given descriptors for output; the child gets default signal handling
-// and an empty signal mask whatever the trainer has set for itself.
+// Spawns program with the given descriptors for output in a process group of its own, so that
+// it and every descendant that stays in the group can be stopped together; the child gets
+// default signal handling and an empty signal mask whatever the trainer has set for itself.
 pid_t spawn(const QString& program, const QStringList& argv, const QString& workingFolder,
             const QStringList& environment, int outputFd, int& error)
 {
@@ -76,7 +88,8 @@ pid_t spawn(const QString& program, const QStringList& argv, const QString& work
     posix_spawnattr_setsigdefault(&attributes, &signals);
     sigemptyset(&signals);
     posix_spawnattr_setsigmask(&attributes, &signals);
-    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
+    posix_spawnattr_setpgroup(&attributes, 0);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETPGROUP);
 
     CStringList arguments(argv);
     CStringList variables(environment);
@@ -177,6 +190,14 @@ void ChildProcess::closeOutput()
     }
 }
 
+void ChildProcess::signalGroup(int signal)
+{
+    // Until the leader is reaped its id cannot be taken by another process or group.
+    std::lock_guard guard(lock_);
+    if (!reaped_)
+        ::kill(-pid_, signal);
+}
+
 bool ChildProcess::isRunning() const
 {
     std::lock_guard guard(lock_);
@@ -244,6 +265,17 @@ void ChildProcesses::stopAll()
     const std::vector<std::shared_ptr<ChildProcess>> snapshot = running();
     for (const std::shared_ptr<ChildProcess>& process : snapshot)
         stopProcessTree(*process);
+    // A child that ignores SIGTERM would keep the trainer from ending: after a short grace
+    // period whatever is left of each group is killed.
+    const auto deadline = std::chrono::steady_clock::now() + shutdownGrace;
+    const auto anyRunning = [&] {
+        return std::any_of(snapshot.begin(), snapshot.end(),
+                           [](const std::shared_ptr<ChildProcess>& process) { return process->isRunning(); });
+    };
+    while (anyRunning() && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    for (const std::shared_ptr<ChildProcess>& process : snapshot)
+        process->signalGroup(SIGKILL);
 }
 
 std::vector<std::shared_ptr<ChildProcess>> ChildProcesses::running() const
@@ -272,6 +304,8 @@ void stopProcessTree(ChildProcess& process, const std::optional<QString>& signal
         if (!signaller || !signalChildrenThroughProgram(*signaller, pid))
             signalChildrenThroughProc(pid);
     });
+    // The group also reaches descendants of a script that has already ended.
+    process.signalGroup(SIGTERM);
     process.whileRunning([](pid_t pid) { ::kill(pid, SIGTERM); });
 }
 

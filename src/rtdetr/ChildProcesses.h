@@ -25,9 +25,9 @@ public:
         using std::runtime_error::runtime_error;
     };
 
-    // Starts program with exactly these arguments (no shell) in workingFolder. environment holds
-    // "NAME=value" entries and replaces the trainer's own. Standard input reads the null device.
-    // Throws LaunchError.
+    // Starts program with exactly these arguments (no shell) in workingFolder, as the leader of
+    // a new process group. environment holds "NAME=value" entries and replaces the trainer's own.
+    // Standard input reads the null device. Throws LaunchError.
     [[nodiscard]] static std::shared_ptr<ChildProcess> launch(const QString& program, const QStringList& arguments,
                                                               const QString& workingFolder,
                                                               const QStringList& environment);
@@ -45,6 +45,9 @@ public:
     [[nodiscard]] bool isRunning() const;
     // Waits for the exit and returns the exit status, or the signal number when a signal ended it.
     int waitForExit();
+    // Sends signal to the process's group, which outlives the process while a descendant in it
+    // runs. Does nothing once the process has been reaped.
+    void signalGroup(int signal);
 
     // Runs action with the lock held while the process is still running, so the id stays valid.
     template <typename Action> void whileRunning(Action&& action)
@@ -74,7 +77,8 @@ public:
     void add(std::shared_ptr<ChildProcess> process);
     // Removes every entry that is this very process object.
     void remove(const ChildProcess* process);
-    // Sends the stop sequence to a snapshot of the registry, outside the lock. Entries stay.
+    // Sends the stop sequence to a snapshot of the registry, outside the lock, and kills what
+    // is left of each process group after a short grace period (shutdown). Entries stay.
     void stopAll();
     [[nodiscard]] std::vector<std::shared_ptr<ChildProcess>> running() const;
 
@@ -86,9 +90,10 @@ private:
 // The program that signals a process's children; absent where the system does not have it.
 [[nodiscard]] std::optional<QString> defaultChildSignaller();
 
-// Stops a child and its own children: SIGTERM to every child of it first (through "pkill -TERM
-// -P pid", or by walking /proc where there is no signaller), then SIGTERM to the process itself.
-// Does nothing for a process that has ended. Never fails.
+// Stops a child and its descendants: SIGTERM to every child of it first (through "pkill -TERM
+// -P pid", or by walking /proc where there is no signaller), then to its process group, which
+// reaches descendants even after the process itself has ended, then to the process itself.
+// Does nothing for a process that has been reaped. Never fails.
 void stopProcessTree(ChildProcess& process);
 // The same with a chosen signaller program; absent means the /proc walk.
 void stopProcessTree(ChildProcess& process, const std::optional<QString>& signaller);

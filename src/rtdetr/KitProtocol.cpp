@@ -147,14 +147,27 @@ void KitLineSplitter::splitText(const QString& text, const LineHandler& onLine)
                 continue;
         }
         if (!endsLine(c)) {
-            pending_.append(c);
+            if (pending_.size() < maxLineLength)
+                pending_.append(c);
+            else
+                ++cutCharacters_;
             continue;
         }
         afterCarriageReturn_ = c == u'\r';
-        const QString line = pending_;
-        pending_.clear();
-        onLine(line);
+        deliverPending(onLine);
     }
+}
+
+void KitLineSplitter::deliverPending(const LineHandler& onLine)
+{
+    const QString line = pending_;
+    const qint64 cut = cutCharacters_;
+    pending_.clear();
+    cutCharacters_ = 0;
+    onLine(line);
+    if (cut > 0)
+        onLine(localizedFormat("(The line above was cut after %@ characters; %@ more characters were left out.)",
+                               {QString::number(maxLineLength), QString::number(cut)}));
 }
 
 void KitLineSplitter::finish(const LineHandler& onLine)
@@ -166,9 +179,7 @@ void KitLineSplitter::finish(const LineHandler& onLine)
     }
     if (pending_.isEmpty())
         return;
-    const QString line = pending_;
-    pending_.clear();
-    onLine(line);
+    deliverPending(onLine);
 }
 
 KitProgressHandler trainingProgressHandler(KitRunReporter& reporter,

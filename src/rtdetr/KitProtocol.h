@@ -58,10 +58,12 @@ void handleKitLine(const QString& line, KitOutputState& state, const KitProgress
 // Cuts a byte stream into text lines as it arrives. A line ends at a line feed, a carriage
 // return, a carriage return followed by a line feed, U+2028 or U+2029; the end is not part of
 // the line. UTF-8 sequences split across reads are joined; invalid bytes become U+FFFD, each on
-// its own, so the lines never depend on where the reads were cut.
+// its own, so the lines never depend on where the reads were cut. A line longer than
+// maxLineLength characters is cut there, and a note of how much was left out follows it.
 class KitLineSplitter {
 public:
     using LineHandler = std::function<void(const QString& line)>;
+    static constexpr qsizetype maxLineLength = 64 * 1024;
 
     void feed(std::string_view bytes, const LineHandler& onLine);
     // Delivers the unterminated rest of the stream, if any.
@@ -69,12 +71,14 @@ public:
 
 private:
     void splitText(const QString& text, const LineHandler& onLine);
+    void deliverPending(const LineHandler& onLine);
 
     // The start of a UTF-8 sequence cut off by the end of the last read. Qt's stateful decoder
     // is not used: it drops the character after such a start when that character does not
     // continue it, which could swallow a line end.
     std::string heldBytes_;
     QString pending_;
+    qint64 cutCharacters_ = 0;
     bool afterCarriageReturn_ = false;
 };
 

@@ -7,9 +7,13 @@
 
 #include <QProcessEnvironment>
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
+#include <optional>
 
+#include <poll.h>
 #include <unistd.h>
 
 namespace scorvane {
@@ -31,12 +35,47 @@ private:
     const ChildProcess* process_;
 };
 
-// Reads the process's output to its end and hands over each line before reading on.
+// How long output is still read after the process has ended: a descendant it left behind may
+// hold the pipe open for as long as it likes.
+constexpr std::chrono::milliseconds drainTime{2000};
+// How often a wait for output looks whether the process has ended.
+constexpr int exitCheckMilliseconds = 100;
+
+// Waits until the output has bytes (or its end) to read; false when the process has ended and
+// its output has been drained for drainTime, or once drainUntil has passed.
+bool waitForOutput(ChildProcess& process, std::optional<std::chrono::steady_clock::time_point>& drainUntil)
+{
+    for (;;) {
+        const auto now = std::chrono::steady_clock::now();
+        if (!drainUntil && !process.isRunning())
+            drainUntil = now + drainTime;
+        if (drainUntil && now >= *drainUntil)
+            return false;
+        const int timeout =
+            drainUntil ? static_cast<int>(std::chrono::ceil<std::chrono::milliseconds>(*drainUntil - now).count())
+                       : exitCheckMilliseconds;
+        pollfd output{process.outputDescriptor(), POLLIN, 0};
+        const int ready = ::poll(&output, 1, std::min(timeout, exitCheckMilliseconds));
+        if (ready > 0)
+            return true;
+        if (ready < 0 && errno != EINTR)
+            return true; // the read reports the failure
+    }
+}
+
+// Reads the process's output to its end and hands over each line before reading on. When the
+// process has ended but a descendant keeps the output open, what is left of its process group
+// is stopped after drainTime, so the run ends.
 void readLines(ChildProcess& process, const KitLineSplitter::LineHandler& onLine)
 {
     KitLineSplitter splitter;
     char buffer[8192];
+    std::optional<std::chrono::steady_clock::time_point> drainUntil;
     for (;;) {
+        if (!waitForOutput(process, drainUntil)) {
+            stopProcessTree(process);
+            break;
+        }
         const ssize_t count = ::read(process.outputDescriptor(), buffer, sizeof buffer);
         if (count < 0) {
             if (errno == EINTR)

@@ -408,6 +408,61 @@ TEST(ConfirmerPictureSourceTest, PngSquaresEqualTheGeneralReadersPixels)
             painter.end();
             EXPECT_EQ(crops->at(i), expected) << c.name << " " << i;
         }
+
+// The JPEG with the size its frame header declares replaced: the data still describes the
+// small picture, so a decoder that believes the header runs out of data.
+QByteArray withDeclaredSize(QByteArray jpeg, int width, int height)
+{
+    for (qsizetype i = 2; i + 9 < jpeg.size(); ++i) {
+        const auto marker = static_cast<unsigned char>(jpeg[i + 1]);
+        if (static_cast<unsigned char>(jpeg[i]) == 0xFF && (marker == 0xC0 || marker == 0xC2)) {
+            jpeg[i + 5] = static_cast<char>(height >> 8);
+            jpeg[i + 6] = static_cast<char>(height & 0xFF);
+            jpeg[i + 7] = static_cast<char>(width >> 8);
+            jpeg[i + 8] = static_cast<char>(width & 0xFF);
+            return jpeg;
+        }
+    }
+    ADD_FAILURE() << "no frame header";
+    return jpeg;
+}
+
+TEST(ConfirmerPictureSourceTest, HostileAndDamagedJpegsAreUndecodable)
+{
+    QTemporaryDir folder;
+    const QImage image = texture(QSize(333, 251), 5);
+    const QByteArray baseline = encode(image, "jpg");
+    const QByteArray progressive = encode(image, "jpg", true);
+    QByteArray corrupt = baseline;
+    for (qsizetype i = corrupt.size() / 2; i < corrupt.size() / 2 + 64; ++i)
+        corrupt[i] = static_cast<char>(0xFF); // markers where the picture data belongs
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+    };
+    const Case cases[] = {
+        // A 12000 x 12000 picture is far beyond Qt's allocation limit: refused from its header.
+        {"hugeDeclaredProgressive", withDeclaredSize(progressive, 12000, 12000)},
+        {"hugeDeclaredBaseline", withDeclaredSize(baseline, 12000, 12000)},
+        {"truncatedBaseline", baseline.left(baseline.size() / 2)},
+        {"truncatedProgressive", progressive.left(progressive.size() * 2 / 3)},
+        {"corruptData", corrupt},
+    };
+    // Squares spread over the whole picture, the bottom rows included.
+    const QList<QRect> rects = {QRect(0, 0, 32, 32), QRect(150, 110, 40, 40), QRect(290, 210, 40, 40)};
+    for (const Case& c : cases) {
+        const QString path = folder.filePath(QString::fromLatin1(c.name) + QStringLiteral(".jpg"));
+        writeFile(path, c.bytes);
+        const auto source = ConfirmerPictureSource::open(path);
+        EXPECT_FALSE(source && source->crops(rects)) << c.name;
+    }
+    // The untouched files still decode.
+    for (const QByteArray& bytes : {baseline, progressive}) {
+        const QString path = folder.filePath(QStringLiteral("whole.jpg"));
+        writeFile(path, bytes);
+        const auto source = ConfirmerPictureSource::open(path);
+        ASSERT_TRUE(source);
+        EXPECT_TRUE(source->crops(rects));
     }
 }
 

@@ -70,7 +70,8 @@ protected:
 
     QStringList temporaries() const
     {
-        return QDir(locations_.modelFolder).entryList({QStringLiteral("*-installing.*")}, QDir::AllEntries);
+        return QDir(locations_.modelFolder)
+            .entryList({QStringLiteral("*-installing.*"), QStringLiteral("*-incoming.*")}, QDir::AllEntries);
     }
 
     std::map<QString, QByteArray> everything() const { return treeSnapshot(home_.path()); }
@@ -255,15 +256,15 @@ TEST_F(ModelInstallerTest, RefusedInstallChangesNothing)
     }
 }
 
-TEST_F(ModelInstallerTest, FailedFinalMoveKeepsBackupsAndRemovesTheTemporary)
+TEST_F(ModelInstallerTest, ReplacedModelThatCannotBeBackedUpStaysAndNothingChanges)
 {
     // Permission bits do not stop the superuser, so the read-only folder cannot fail for it.
     if (::geteuid() == 0)
         GTEST_SKIP() << "needs an unprivileged user";
     install(source(QStringLiteral("BulletHoleDetector.mlmodel"), "old detector"));
     const auto recordBefore = activeRecord();
-    // A package the user made read-only cannot be moved to the backup folder, so it keeps the
-    // installed name and the new package cannot take its place.
+    // A package the user made read-only cannot be moved into the backup folder, so the new
+    // package must not take its place.
     const QString stuck = model(QStringLiteral("BulletHoleDetector.mlpackage"));
     writeModel(stuck, "stuck package");
     namespace fs = std::filesystem;
@@ -273,21 +274,39 @@ TEST_F(ModelInstallerTest, FailedFinalMoveKeepsBackupsAndRemovesTheTemporary)
     try {
         install(source(QStringLiteral("BulletHoleDetector.mlpackage"), "new package"),
                 QStringLiteral("BulletHoleDetector-RTDETR-Float32.mlpackage"), QStringLiteral("RTDETR-Float32"));
-        ADD_FAILURE() << "installed over a package that could not be moved away";
+        ADD_FAILURE() << "installed over a package that could not be backed up";
     } catch (const TrainerError& error) {
-        EXPECT_TRUE(error.message().contains(stuck)) << error.what();
-        EXPECT_TRUE(
-            error.message().contains(QString::fromStdString(std::make_error_code(std::errc::file_exists).message())))
-            << error.what();
+        EXPECT_TRUE(error.message().contains(QDir::toNativeSeparators(locations_.backupFolder()))) << error.what();
     }
 
     fs::permissions(QFile::encodeName(stuck).toStdString(), fs::perms::owner_all);
-    EXPECT_EQ(modelTag(backup(QStringLiteral("BulletHoleDetector_20250314_093006.mlmodel"))),
-              QByteArray("old detector"));
     EXPECT_EQ(modelTag(stuck), QByteArray("stuck package"));
+    EXPECT_EQ(modelTag(model(QStringLiteral("BulletHoleDetector.mlmodel"))), QByteArray("old detector"));
+    EXPECT_TRUE(folderEntries(locations_.backupFolder()).isEmpty());
     EXPECT_TRUE(temporaries().isEmpty());
     EXPECT_EQ(activeRecord(), recordBefore);
     EXPECT_EQ(folderEntries(locations_.libraryFolder).size(), 1);
+}
+
+TEST_F(ModelInstallerTest, PackageIsSwappedInAndAModelLeftAtTheSwapNameIsKept)
+{
+    install(source(QStringLiteral("converted/BulletHoleDetector.mlpackage"), "old package"),
+            QStringLiteral("BulletHoleDetector-RTDETR-Float16.mlpackage"), QStringLiteral("RTDETR-Float16"));
+    // An install killed between the swap and the move to the backup folder leaves the model it
+    // replaced at the swap name.
+    writeModel(model(QStringLiteral("BulletHoleDetector-incoming.mlpackage")), "interrupted");
+    now_ = now_.addSecs(1);
+
+    install(source(QStringLiteral("converted/BulletHoleDetector.mlpackage"), "new package"),
+            QStringLiteral("BulletHoleDetector-RTDETR-Float16.mlpackage"), QStringLiteral("RTDETR-Float16"));
+
+    EXPECT_EQ(loadableModels(), QStringList{QStringLiteral("BulletHoleDetector.mlpackage")});
+    EXPECT_EQ(modelTag(model(QStringLiteral("BulletHoleDetector.mlpackage"))), QByteArray("new package"));
+    EXPECT_EQ(modelTag(backup(QStringLiteral("BulletHoleDetector_20250314_093006.mlpackage"))),
+              QByteArray("interrupted"));
+    EXPECT_EQ(modelTag(backup(QStringLiteral("BulletHoleDetector_20250314_093006-2.mlpackage"))),
+              QByteArray("old package"));
+    EXPECT_FALSE(QFile::exists(model(QStringLiteral("BulletHoleDetector-incoming.mlpackage"))));
 }
 
 TEST_F(ModelInstallerTest, LibraryAndExportFailuresDoNotFailTheInstall)

@@ -1,9 +1,11 @@
 """train.py and export_coreml.py with the tiny random configuration on the CPU: the protocol
 lines, the checkpoint marker and a package coremltools reads back."""
 
+import filecmp
 import json
 import os
 import shutil
+import signal
 import subprocess
 
 import pytest
@@ -53,6 +55,37 @@ def test_training_reports_and_keeps_the_best_pass(trained):
         assert (run / name / "config.json").is_file() and (run / name / "model.safetensors").is_file()
     assert json.loads((run / "last" / "kit.json").read_text())["epoch"] == 2
     assert not error_lines(lines)
+
+
+def folder_files(folder):
+    return sorted(os.path.relpath(os.path.join(base, name), folder) for base, _, names in os.walk(folder)
+                  for name in names)
+
+
+def test_a_stopped_training_leaves_the_earlier_one_as_it_was(trained):
+    kit, dataset, status, _ = trained
+    assert status == 0
+    checkpoints = kit / "work" / "checkpoints"
+    earlier = checkpoints / "trainer-4"
+    shutil.copytree(checkpoints / "trainer-3", earlier)
+    env = dict(os.environ, PYTHONUNBUFFERED="1", **ENVIRONMENT)
+    process = subprocess.Popen([PYTHON, "train.py", "--dataset", str(dataset), "--run", "trainer-4", "--epochs", "50"],
+                               cwd=str(kit), env=env, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
+    lines = []
+    for line in process.stdout:
+        lines.append(line.rstrip("\n"))
+        if line.startswith("Saved pass 1 "):
+            process.send_signal(signal.SIGTERM)
+            break
+    lines += process.stdout.read().splitlines()
+    process.wait(timeout=300)
+    assert any(line.startswith("Saved pass 1 ") for line in lines), "\n".join(lines)
+    assert folder_files(earlier) == folder_files(checkpoints / "trainer-3")
+    for name in folder_files(earlier):
+        assert filecmp.cmp(str(earlier / name), str(checkpoints / "trainer-3" / name), shallow=False), name
+    assert sorted(os.listdir(str(checkpoints))) == ["trainer-3", "trainer-4"], "nothing half-trained is left"
+    assert process.returncode != 0
+    assert error_lines(lines)[-1:] == ["Stopped."], "\n".join(lines)
 
 
 def read_spec(package):

@@ -191,6 +191,17 @@ INSTANTIATE_TEST_SUITE_P(
                       {{{square(10, 10), 0.9}, {square(10, 10), 0.8}, {square(50, 50), 0.7}}},
                       0.5 + 0.5 * 2.0 / 3.0,
                       0.5 + 0.5 * 2.0 / 3.0},
+        // Precision falls, then rises again: each recall step takes the best precision at that
+        // recall or beyond (0.6 after the fifth detection), not the precision where it is reached.
+        PrecisionCase{"EnvelopeLooksAhead",
+                      {{square(10, 10), square(50, 50), square(90, 90)}},
+                      {{{square(10, 10), 0.9},
+                        {square(200, 200), 0.8},
+                        {square(250, 250), 0.7},
+                        {square(50, 50), 0.6},
+                        {square(90, 90), 0.5}}},
+                      (1.0 + 0.6 + 0.6) / 3.0,
+                      (1.0 + 0.6 + 0.6) / 3.0},
         // Shifted by 2 px: IoU 80/120 = 0.667 passes the thresholds 0.5 to 0.65 (4 of 10).
         PrecisionCase{"IouThresholds", {{square(10, 10)}}, {{{square(12, 10), 0.9}}}, 1.0, 0.4},
         // A detection in another picture never matches.

@@ -1,5 +1,6 @@
 #include "platform/SettingsStore.h"
 
+#include <QDir>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -84,15 +85,39 @@ TEST_F(SettingsStoreTest, WritesOfTwoStoresOnOneFileMerge)
     EXPECT_EQ(reader.integer(QStringLiteral("c")), 3);
 }
 
-TEST_F(SettingsStoreTest, UnreadableFileGivesAnEmptyStore)
+TEST_F(SettingsStoreTest, UnreadableFileGivesAnEmptyStoreAndSurvivesTheFirstWrite)
 {
+    // Three keys and one trailing comma: the whole file fails to parse.
+    const QByteArray unreadable = R"({"trainer.createMLIterations": 3000, "trainer.rtdetrEpochs": 60,
+                                      "trainer.includeAllHoles": false,})";
     QFile raw(file());
     ASSERT_TRUE(raw.open(QIODevice::WriteOnly));
-    raw.write("{not json");
+    raw.write(unreadable);
     raw.close();
     SettingsStore store(file());
     EXPECT_FALSE(store.contains(QStringLiteral("trainer.modelKind")));
     EXPECT_EQ(store.integer(QStringLiteral("trainer.createMLIterations")), std::nullopt);
+
+    store.setValue(QStringLiteral("trainer.modelKind"), QStringLiteral("confirmer"));
+    const QStringList kept =
+        QDir(dir.path()).entryList({QStringLiteral("settings.json.unreadable-*")}, QDir::Files | QDir::Hidden);
+    ASSERT_EQ(kept.size(), 1) << "the unreadable file is kept beside the new one";
+    QFile keptFile(dir.filePath(kept.first()));
+    ASSERT_TRUE(keptFile.open(QIODevice::ReadOnly));
+    EXPECT_EQ(keptFile.readAll(), unreadable);
+    EXPECT_EQ(SettingsStore(file()).text(QStringLiteral("trainer.modelKind")), QStringLiteral("confirmer"));
+}
+
+TEST_F(SettingsStoreTest, FileThatBecomesUnreadableIsKeptBeforeTheNextWrite)
+{
+    SettingsStore store(file());
+    store.setValue(QStringLiteral("a"), 1);
+    QFile raw(file());
+    ASSERT_TRUE(raw.open(QIODevice::WriteOnly));
+    raw.write("{\"a\": 1, \"b\": 2,}");
+    raw.close();
+    store.setValue(QStringLiteral("c"), 3);
+    EXPECT_EQ(QDir(dir.path()).entryList({QStringLiteral("settings.json.unreadable-*")}, QDir::Files).size(), 1);
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "support/DatasetFixture.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -107,6 +108,58 @@ TEST(HostileDataset, ScanAndBothPreparationsFinishWithTheRightCounts)
     const PreparedDataset confirmer = prepareConfirmerDataset(options, std::nullopt, work.path(), 2);
     EXPECT_FALSE(confirmer.report.isEmpty());
     EXPECT_TRUE(QDir(confirmer.train).exists());
+}
+
+// The JPEG with the size its frame header declares replaced by 12000 x 12000 pixels.
+QByteArray withHugeDeclaredSize(QByteArray jpeg)
+{
+    for (qsizetype i = 2; i + 9 < jpeg.size(); ++i) {
+        const auto marker = static_cast<unsigned char>(jpeg[i + 1]);
+        if (static_cast<unsigned char>(jpeg[i]) == 0xFF && (marker == 0xC0 || marker == 0xC2)) {
+            const char size[] = {0x2E, static_cast<char>(0xE0), 0x2E, static_cast<char>(0xE0)}; // 12000, 12000
+            jpeg.replace(i + 5, 4, QByteArray(size, 4));
+            return jpeg;
+        }
+    }
+    ADD_FAILURE() << "no frame header";
+    return jpeg;
+}
+
+TEST(HostileDataset, DamagedPicturesAreLeftOutOfTheConfirmerPictures)
+{
+    DatasetFixture dataset;
+    addGoodSamples(dataset);
+    const QString box = DatasetFixture::boxLine(0.5, 0.5, 0.2, 0.2);
+    const QSize size(256, 256);
+    const QByteArray jpeg = DatasetFixture::imageBytes(size, "JPEG");
+    const QByteArray png = DatasetFixture::imageBytes(size, "PNG");
+    // Valid headers, pictures that cannot be decoded: a header declaring a huge picture, a JPEG
+    // and a PNG cut in half. Each has a pre-shot picture, so each would yield pictures.
+    const std::pair<const char*, QByteArray> damaged[] = {
+        {"Fox/hostile_20250314_091000.jpg", withHugeDeclaredSize(jpeg)},
+        {"Fox/truncated_20250315_091100.jpg", jpeg.left(jpeg.size() / 2)},
+        {"Fox/halfpng_20250315_091200.png", png.left(png.size() / 2)},
+    };
+    for (const auto& [name, bytes] : damaged) {
+        dataset.addSample(QString::fromLatin1(name), box, {.size = size, .preShot = true});
+        dataset.addFile(QStringLiteral("images/train/") + QString::fromLatin1(name), bytes);
+    }
+
+    DatasetPreparationOptions options;
+    options.newImpactRoot = dataset.root();
+    QTemporaryDir work;
+    const PreparedDataset confirmer = prepareConfirmerDataset(options, std::nullopt, work.path(), 2);
+    QStringList written;
+    for (const QString& folder : {confirmer.train, confirmer.validation}) {
+        QDirIterator pictures(folder, {QStringLiteral("*.png")}, QDir::Files, QDirIterator::Subdirectories);
+        while (pictures.hasNext())
+            written.append(QFileInfo(pictures.next()).fileName());
+    }
+    EXPECT_FALSE(written.isEmpty()) << "the good samples still give pictures";
+    for (const QString& name : written) {
+        EXPECT_FALSE(name.contains(u"hostile") || name.contains(u"truncated") || name.contains(u"halfpng"))
+            << name.toStdString();
+    }
 }
 
 // The scan as an ordinary user, who cannot read folders without permission. Skipped only when

@@ -1,10 +1,10 @@
 // Helper process of the installation fault tests: one install that is interrupted at a chosen
 // step, as a crashing or killed trainer would be, or that meets a folder turned read-only there.
 //   install_fault_helper ROOT SOURCE STEP kill|readonly|none [FOLDER]
-// ROOT holds the install locations (see locationsIn); STEP names an InstallStep ("none": no
-// fault). "kill" ends the process with SIGKILL when the step is first reached; "readonly" makes
-// FOLDER read-only there and lets the install go on. Exit status: 0 installed, 2 the install
-// failed (its message on standard error), 1 wrong arguments.
+// ROOT holds the install locations (see locationsIn); STEP names an InstallStep, optionally as
+// "STEP#N" for its Nth time ("none": no fault). "kill" ends the process with SIGKILL when the step is first reached;
+// "readonly" makes FOLDER read-only there and lets the install go on. Exit status: 0 installed, 2 the install failed
+// (its message on standard error), 1 wrong arguments.
 #include "InstallFaultFixtures.h"
 #include "install/ModelInstaller.h"
 
@@ -49,16 +49,18 @@ int main(int argc, char** argv)
     if (args.size() < 5)
         return usage();
     const QString action = args.at(4);
-    const auto step = stepNames().find(args.at(3));
+    // "STEP#N" interrupts at the Nth time the step is reached.
+    const QStringList stepAndCount = args.at(3).split(u'#');
+    const int occurrence = stepAndCount.size() > 1 ? stepAndCount.at(1).toInt() : 1;
+    const auto step = stepNames().find(stepAndCount.at(0));
     if (action != u"none" && (step == stepNames().end() || (action != u"kill" && action != u"readonly") ||
                               (action == u"readonly" && args.size() < 6)))
         return usage();
 
-    bool done = false;
+    int seen = 0;
     const auto onStep = [&](InstallStep reached) {
-        if (done || action == u"none" || reached != step->second)
+        if (action == u"none" || reached != step->second || ++seen != occurrence)
             return;
-        done = true;
         if (action == u"kill")
             std::raise(SIGKILL);
         QFile::setPermissions(args.at(5), QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadGroup |

@@ -18,6 +18,7 @@
 #include <sys/mount.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <iostream>
 #include <map>
 #include <set>
@@ -141,6 +142,13 @@ protected:
         return parts.join(QStringLiteral("; "));
     }
 
+    // Whether a model is at one of the names the companion app loads.
+    bool hasLoadableModel() const
+    {
+        return std::any_of(loadableModelNames().begin(), loadableModelNames().end(),
+                           [this](const QString& name) { return taggedModel(model(name)).has_value(); });
+    }
+
     // Names in the model folder other than the loadable models, the record and "Backup".
     QStringList temporaryNames() const
     {
@@ -223,6 +231,7 @@ TEST_P(InstallFaultCaseTest, CompanionFolderLosesNothingAndTheNextInstallIsClean
     makeWritableAgain();
     std::cout << "[fault] " << c.name << ": " << describe().toStdString() << '\n';
     expectNothingLost({"old", "legacy"}, "after the fault");
+    EXPECT_TRUE(hasLoadableModel()) << "the companion app is left without a model: " << describe().toStdString();
     // Once in place, the new model is one the companion app has and must not lose either.
     std::set<QByteArray> tags = {"old", "legacy"};
     if (companionModels().count("new") > 0)
@@ -236,7 +245,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         FaultCase{"killedAfterFoldersCreated", "foldersCreated", "kill", Folder::none, -1, false},
         FaultCase{"killedAfterTemporaryCopied", "temporaryCopied", "kill", Folder::none, -1, false},
-        FaultCase{"killedAfterFirstBackupMove", "oldModelMoved", "kill", Folder::none, -1, false},
+        FaultCase{"killedAfterFirstBackupMove", "oldModelMoved", "kill", Folder::none, -1, true},
+        FaultCase{"killedAfterLastBackupMove", "oldModelMoved#2", "kill", Folder::none, -1, true},
         FaultCase{"killedAfterModelInPlace", "modelInPlace", "kill", Folder::none, -1, true},
         FaultCase{"killedAfterLibraryEntryCopied", "libraryEntryCopied", "kill", Folder::none, -1, true},
         FaultCase{"killedAfterRecordWritten", "recordWritten", "kill", Folder::none, -1, true},
@@ -244,7 +254,10 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"modelFolderReadOnlyBeforeCopy", "foldersCreated", "readonly", Folder::model, 2, false},
         FaultCase{"backupReadOnlyBeforeMoves", "foldersCreated", "readonly", Folder::backup, 2, false},
         FaultCase{"modelFolderReadOnlyAfterCopy", "temporaryCopied", "readonly", Folder::model, 2, false},
-        FaultCase{"modelFolderReadOnlyAfterFirstMove", "oldModelMoved", "readonly", Folder::model, 2, false},
+        FaultCase{"modelFolderReadOnlyAfterFirstMove", "oldModelMoved", "readonly", Folder::model, 0, true},
+        FaultCase{"modelFolderReadOnlyAfterLastMove", "oldModelMoved#2", "readonly", Folder::model, 0, true},
+        FaultCase{"backupReadOnlyAfterCopy", "temporaryCopied", "readonly", Folder::backup, 2, false},
+        FaultCase{"backupReadOnlyAfterModelInPlace", "modelInPlace", "readonly", Folder::backup, 0, true},
         FaultCase{"libraryReadOnlyAfterModelInPlace", "modelInPlace", "readonly", Folder::library, 0, true},
         FaultCase{"modelFolderReadOnlyBeforeRecord", "libraryEntryCopied", "readonly", Folder::model, 0, true},
         FaultCase{"exportReadOnlyBeforeExport", "recordWritten", "readonly", Folder::exportFolder, 0, true}),

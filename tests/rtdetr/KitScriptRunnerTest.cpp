@@ -167,6 +167,50 @@ TEST(RunKitScript, CancelStopsTheScriptAndItsChild)
     EXPECT_TRUE(ChildProcesses::shared().running().empty());
 }
 
+TEST(RunKitScript, CutsAnOverlongLineAndKeepsGoing)
+{
+    RecordingLog log;
+    CreateMLJobHandle job;
+    constexpr qsizetype cutLength = 64 * 1024;
+    ASSERT_EQ(runProbe({QStringLiteral("long-line")}, log, job), std::nullopt);
+    const QStringList lines = log.lines();
+    ASSERT_EQ(lines.size(), 4) << "echo, the cut line, the note, the next line";
+    EXPECT_EQ(lines.at(1), QString(cutLength, u'x'));
+    EXPECT_TRUE(lines.at(2).contains(QString::number(300000 - cutLength))) << lines.at(2).toStdString();
+    EXPECT_EQ(lines.at(3), u"after"_s);
+}
+
+TEST(RunKitScript, EndsWhenALeftoverChildHoldsTheOutput)
+{
+    // The script exits at once; its child keeps the pipe open for 30 s unless it is stopped.
+    QTemporaryDir folder;
+    const QString marker = folder.filePath(QStringLiteral("child"));
+    RecordingLog log;
+    CreateMLJobHandle job;
+    EXPECT_EQ(runProbe({QStringLiteral("orphan-child"), marker}, log, job), std::nullopt);
+    EXPECT_EQ(testing::waitForFileText(marker, QStringLiteral("TERM")), QStringLiteral("TERM"))
+        << "the leftover child is stopped once the output has been drained";
+    EXPECT_TRUE(ChildProcesses::shared().running().empty());
+}
+
+TEST(ChildProcesses, ShutdownKillsAChildThatIgnoresSigterm)
+{
+    const std::shared_ptr<ChildProcess> process = ChildProcess::launch(
+        shell, {QStringLiteral("probe.sh"), QStringLiteral("ignore-term")}, probeKit, QStringList());
+    char ready[6] = {};
+    ASSERT_EQ(::read(process->outputDescriptor(), ready, 6), 6);
+    ChildProcesses::shared().add(process);
+    ChildProcesses::shared().stopAll();
+    ChildProcesses::shared().remove(process.get());
+    for (int i = 0; i < 100 && process->isRunning(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    if (process->isRunning()) {
+        ::kill(process->processId(), SIGKILL);
+        ADD_FAILURE() << "the child outlived the shutdown";
+    }
+    EXPECT_EQ(process->waitForExit(), SIGKILL);
+}
+
 TEST(StopProcessTree, ReachesChildrenWithAndWithoutPkill)
 {
     // Without the signaller program the children are found through /proc.

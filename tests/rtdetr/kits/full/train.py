@@ -10,8 +10,8 @@ while [ $# -gt 0 ]; do
 done
 case "$KIT_TEST_TRAIN" in
 sleep)
-    sh -c 'trap "echo TERM > \"$0\"; kill \$! 2> /dev/null; exit 0" TERM; sleep 30 > /dev/null 2>&1 & wait' "$KIT_TEST_MARKER" &
-    echo ready
+    # The child says "ready" once its trap is set, so a stop request never comes too early.
+    sh -c 'trap "echo TERM > \"$0\"; kill \$! 2> /dev/null; exit 0" TERM; echo ready; sleep 30 > /dev/null 2>&1 & wait' "$KIT_TEST_MARKER" &
     # Only a signal ends the script: a sleep that is stopped is simply started again.
     while :; do sleep 1 > /dev/null 2>&1; done
     ;;

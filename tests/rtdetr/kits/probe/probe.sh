@@ -32,9 +32,25 @@ line-ends)
     ;;
 sleep-child)
     # A child that notes SIGTERM in the marker file, then the script waits until it is stopped.
-    sh -c 'trap "echo TERM > \"$0\"; kill \$! 2> /dev/null; exit 0" TERM; sleep 30 > /dev/null 2>&1 & wait' "$1" &
-    echo ready
+    # The child says "ready" itself once its trap is set, so a stop request never comes too early.
+    sh -c 'trap "echo TERM > \"$0\"; kill \$! 2> /dev/null; exit 0" TERM; echo ready; sleep 30 > /dev/null 2>&1 & wait' "$1" &
     # Only a signal ends the script: a sleep that is stopped is simply started again.
     while :; do sleep 1 > /dev/null 2>&1; done
+    ;;
+orphan-child)
+    # Exits at once, leaving a child that holds the output pipe and notes SIGTERM in the marker.
+    sh -c 'trap "echo TERM > \"$0\"; kill \$! 2> /dev/null; exit 0" TERM; echo ready; sleep 30 & wait' "$1" &
+    exit 0
+    ;;
+ignore-term)
+    # Ignores SIGTERM, so only SIGKILL ends it.
+    trap '' TERM
+    echo ready
+    while :; do sleep 1 > /dev/null 2>&1; done
+    ;;
+long-line)
+    # One line far longer than any line the tools write, then a normal one.
+    head -c 300000 /dev/zero | tr '\0' 'x'
+    printf '\nafter\n'
     ;;
 esac
