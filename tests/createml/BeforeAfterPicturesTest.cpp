@@ -408,6 +408,8 @@ TEST(ConfirmerPictureSourceTest, PngSquaresEqualTheGeneralReadersPixels)
             painter.end();
             EXPECT_EQ(crops->at(i), expected) << c.name << " " << i;
         }
+    }
+}
 
 // The JPEG with the size its frame header declares replaced: the data still describes the
 // small picture, so a decoder that believes the header runs out of data.
