@@ -2,6 +2,7 @@
 
 #include "createml/CreateMLPipeline.h"
 #include "createml/ModelMetadataEntries.h"
+#include "dataset/DatasetLayout.h"
 #include "dataset/DetectorDataset.h"
 #include "learning/ObjectDetector.h"
 
@@ -30,6 +31,9 @@ void runDetectorTraining(RunReporter& reporter, const CreateMLRunInputs& inputs)
         ObjectDetector::ModelParameters parameters;
         parameters.validation = ObjectDetector::DataSource::directoryWithImagesAndJsonAnnotation(dataset.validation);
         parameters.maxIterations = iterations;
+        // New-impact pictures label only their newest hole, so older holes count as false
+        // alarms there: the all-holes pictures are also measured alone.
+        parameters.subsetNamePrefix = detectorCopyPrefix(layout::allHolesSource);
         learning::BoxAnnotationType annotations;
         annotations.units = learning::BoxAnnotationType::Units::pixel;
         annotations.origin = learning::BoxAnnotationType::Origin::topLeft;
@@ -39,8 +43,17 @@ void runDetectorTraining(RunReporter& reporter, const CreateMLRunInputs& inputs)
             freshSession(folder, QStringLiteral("Session"), 10, detectorCheckpointInterval(iterations), iterations));
     };
     recipe.metricLines = [](const ObjectDetector& detector) {
-        return QStringList{localizedFormat("Training: %@", {detector.trainingMetrics().description()}),
-                           localizedFormat("Validation: %@", {detector.validationMetrics().description()})};
+        auto described = [](const learning::DetectorMetrics& all,
+                            const std::optional<learning::DetectorMetrics>& subset) {
+            return subset
+                       ? localizedFormat("%@; all-holes pictures alone: %@", {all.description(), subset->description()})
+                       : all.description();
+        };
+        const auto& subset = detector.subsetMetrics();
+        QStringList lines = detector.notes();
+        lines.append(localizedFormat("Training: %@", {described(detector.trainingMetrics(), subset.training)}));
+        lines.append(localizedFormat("Validation: %@", {described(detector.validationMetrics(), subset.validation)}));
+        return lines;
     };
     recipe.write = [](const ObjectDetector& detector, const ModelTrainingInfo& info, const QString& folder) {
         const QString path = QDir(folder).filePath(QStringLiteral("BulletHoleDetector.mlmodel"));

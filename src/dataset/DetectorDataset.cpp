@@ -31,7 +31,7 @@ QString copiedName(const LabeledImage& sample)
 {
     QString model = sample.model;
     model.replace(u'/', u'_');
-    return sample.source + QStringLiteral("__") + model + QStringLiteral("__") + QFileInfo(sample.image).fileName();
+    return detectorCopyPrefix(sample.source) + model + QStringLiteral("__") + QFileInfo(sample.image).fileName();
 }
 
 // Copies a picture to its new name; the target must not exist yet. Opening the source follows
@@ -59,6 +59,11 @@ void writeAnnotations(const QString& path, const QJsonArray& entries)
 }
 
 } // namespace
+
+QString detectorCopyPrefix(QStringView source)
+{
+    return source.toString() + QStringLiteral("__");
+}
 
 ConvertedBoxes convertLabelFile(const QString& label, std::optional<double> limit, QSizeF pictureSize)
 {

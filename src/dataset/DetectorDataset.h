@@ -19,6 +19,10 @@ namespace scorvane {
 // strict UTF-8); a file that cannot be read that way gives no boxes.
 [[nodiscard]] ConvertedBoxes convertLabelFile(const QString& label, std::optional<double> limit, QSizeF pictureSize);
 
+// The start of the file names that prepareDetectorDataset gives the copies of one source's
+// pictures ("allholes__" for the all-holes dataset).
+[[nodiscard]] QString detectorCopyPrefix(QStringView source);
+
 // Builds the object detector's dataset in workingFolder + "Dataset": the positive pictures of the
 // enabled roots copied into "train" and "validation" as "source__model__file", each split with
 // an "annotations.json" of pixel boxes (centre, width, height; origin top left). The previous

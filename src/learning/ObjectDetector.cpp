@@ -5,6 +5,8 @@
 #include "learning/coreml/ModelFile.h"
 #include "learning/engine/DetectorEngine.h"
 
+#include <QFileInfo>
+
 #include <algorithm>
 #include <cmath>
 
@@ -69,6 +71,26 @@ std::vector<std::vector<PixelBox>> truthOf(const AnnotatedPictures& pictures)
     return truth;
 }
 
+// The metrics of the pictures whose file names start with prefix, when they are some but not
+// all of the set.
+std::optional<DetectorMetrics> measureSubset(const AnnotatedPictures& set,
+                                             const std::vector<std::vector<ScoredBox>>& detections,
+                                             const std::optional<QString>& prefix)
+{
+    if (!prefix)
+        return std::nullopt;
+    std::vector<std::vector<PixelBox>> truth;
+    std::vector<std::vector<ScoredBox>> found;
+    for (std::size_t i = 0; i < set.pictures.size(); ++i)
+        if (QFileInfo(set.pictures[i].path).fileName().startsWith(*prefix)) {
+            truth.push_back(set.pictures[i].boxes);
+            found.push_back(detections[i]);
+        }
+    if (truth.empty() || truth.size() == set.pictures.size())
+        return std::nullopt;
+    return measureDetections(truth, found);
+}
+
 DetectorMetrics noMetrics()
 {
     return DetectorMetrics{0, 0, std::nan(""), std::nan("")};
@@ -77,13 +99,14 @@ DetectorMetrics noMetrics()
 } // namespace
 
 ObjectDetector::ObjectDetector(QString classLabel, Network network, Thresholds thresholds, DetectorMetrics training,
-                               DetectorMetrics validation, QStringList notes)
+                               DetectorMetrics validation, QStringList notes, SubsetMetrics subset)
     : classLabel_(std::move(classLabel))
     , network_(std::move(network))
     , thresholds_(thresholds)
     , trainingMetrics_(training)
     , validationMetrics_(validation)
     , notes_(std::move(notes))
+    , subsetMetrics_(std::move(subset))
 {}
 
 std::shared_ptr<Job<ObjectDetector>> ObjectDetector::train(const DataSource& trainingData,
@@ -117,9 +140,26 @@ std::shared_ptr<Job<ObjectDetector>> ObjectDetector::train(const DataSource& tra
     options.startingWeights = parameters.startingWeights;
 
     return Job<ObjectDetector>::start([training = std::move(training), validation = std::move(validation), options,
-                                       session](JobContext& context) -> std::shared_ptr<const ObjectDetector> {
+                                       session, prefix = parameters.subsetNamePrefix](
+                                          JobContext& context) -> std::shared_ptr<const ObjectDetector> {
         const TrainingSession folder(session);
-        auto trained = engine::trainDetectorNetwork(training, options, folder, context, [&](double fraction) {
+        auto trainingOptions = options;
+        if (validation) {
+            // The validation AP at a few points of the run, on at most a few dozen pictures.
+            trainingOptions.onIntermediateNetwork = [&](std::int64_t iteration, const Network& network) {
+                const std::size_t count = std::min<std::size_t>(validation->pictures.size(), 48);
+                const std::vector<AnnotatedPicture> sample(validation->pictures.begin(),
+                                                           validation->pictures.begin() + static_cast<long>(count));
+                const auto found =
+                    engine::detectInPictures(network, sample, Thresholds{}.iou, confidenceFloor, &context, {});
+                std::vector<std::vector<PixelBox>> truth;
+                for (const auto& picture : sample)
+                    truth.push_back(picture.boxes);
+                if (const double precision = averagePrecision(truth, found, 0.5); std::isfinite(precision))
+                    folder.reportValidation(iteration, precision);
+            };
+        }
+        auto trained = engine::trainDetectorNetwork(training, trainingOptions, folder, context, [&](double fraction) {
             context.setFractionCompleted(trainingShare * fraction);
         });
         Network network = std::move(trained.network);
@@ -138,17 +178,21 @@ std::shared_ptr<Job<ObjectDetector>> ObjectDetector::train(const DataSource& tra
         const auto trainingTruth = truthOf(training);
         const auto trainingDetections = measure(training, 0.0);
         const DetectorMetrics trainingMetrics = measureDetections(trainingTruth, trainingDetections);
+        SubsetMetrics subset;
+        subset.training = measureSubset(training, trainingDetections, prefix);
         DetectorMetrics validationMetrics = noMetrics();
         if (validation) {
             const auto validationTruth = truthOf(*validation);
             const auto validationDetections = measure(*validation, static_cast<double>(training.pictures.size()));
             validationMetrics = measureDetections(validationTruth, validationDetections);
+            subset.validation = measureSubset(*validation, validationDetections, prefix);
             thresholds.confidence = bestConfidenceThreshold(validationTruth, validationDetections);
         } else {
             thresholds.confidence = bestConfidenceThreshold(trainingTruth, trainingDetections);
         }
         return std::make_shared<const ObjectDetector>(training.classLabel, std::move(network), thresholds,
-                                                      trainingMetrics, validationMetrics, std::move(trained.notes));
+                                                      trainingMetrics, validationMetrics, std::move(trained.notes),
+                                                      std::move(subset));
     });
 }
 

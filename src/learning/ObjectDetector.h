@@ -38,6 +38,9 @@ public:
         // The starting network's weights; empty: the one built into the program. A file that
         // is missing or damaged means training from scratch, which notes() then says.
         QString startingWeights;
+        // When set, the metrics are also measured on the pictures whose file names start with
+        // it alone (for example the pictures that label every object in a mixed dataset).
+        std::optional<QString> subsetNamePrefix;
     };
 
     static constexpr std::int64_t defaultBatchSize = 16;
@@ -110,8 +113,15 @@ public:
                                                       const ModelParameters& parameters,
                                                       const TrainingSessionParameters& session);
 
+    // The metrics of the subset named by ModelParameters::subsetNamePrefix, when it was given
+    // and the subset is neither empty nor the whole set.
+    struct SubsetMetrics {
+        std::optional<DetectorMetrics> training;
+        std::optional<DetectorMetrics> validation;
+    };
+
     ObjectDetector(QString classLabel, Network network, Thresholds thresholds, DetectorMetrics training,
-                   DetectorMetrics validation, QStringList notes = {});
+                   DetectorMetrics validation, QStringList notes = {}, SubsetMetrics subset = {});
 
     [[nodiscard]] const QString& classLabel() const { return classLabel_; }
     [[nodiscard]] const Network& network() const { return network_; }
@@ -122,6 +132,7 @@ public:
     // What the training wants the user to know beside the metrics (for example that it
     // started from scratch), one line each.
     [[nodiscard]] const QStringList& notes() const { return notes_; }
+    [[nodiscard]] const SubsetMetrics& subsetMetrics() const { return subsetMetrics_; }
 
     // Objects in a whole picture of any size, after suppression with the model's thresholds
     // (or the confidence threshold given), in picture pixels.
@@ -143,6 +154,7 @@ private:
     DetectorMetrics trainingMetrics_;
     DetectorMetrics validationMetrics_;
     QStringList notes_;
+    SubsetMetrics subsetMetrics_;
 };
 
 } // namespace scorvane::learning

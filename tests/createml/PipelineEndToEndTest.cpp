@@ -132,6 +132,12 @@ TEST_F(PipelineTest, DetectorRunInstallsAModelWithItsTrainingData)
     EXPECT_EQ(run.stages.first(), QStringLiteral("Preparing train/validation split"));
     EXPECT_EQ(run.stages.last(), QStringLiteral("Saving and installing the Core ML model"));
     EXPECT_EQ(run.log.filter(QStringLiteral("Training: ")).size(), 1);
+    // New-impact and all-holes pictures are mixed, so both lines also give the all-holes figure.
+    EXPECT_EQ(run.log
+                  .filter(QRegularExpression(QStringLiteral("^(Training|Validation): AP@0\\.5 .*; all-holes "
+                                                            "pictures alone: AP@0\\.5 ")))
+                  .size(),
+              2);
     EXPECT_EQ(run.exportNames, QStringList{QStringLiteral("BulletHoleDetector.mlmodel")});
     const QString installed = QDir(modelFolder()).filePath(QStringLiteral("BulletHoleDetector.mlmodel"));
     EXPECT_EQ(run.installedPath, installed);

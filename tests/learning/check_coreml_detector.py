@@ -63,7 +63,7 @@ def main(path):
             expect(c.WhichOneof("ConvolutionPaddingType") is not None, f"{layer.name} has padding")
             count = c.outputChannels * c.kernelChannels * c.kernelSize[0] * c.kernelSize[1]
             expect(len(c.weights.floatValue) == count, f"{layer.name} weight count")
-            expect(len(c.bias.floatValue) == c.outputChannels, f"{layer.name} bias count")
+            expect(len(c.bias.floatValue) == (c.outputChannels if c.hasBias else 0), f"{layer.name} bias count")
     for output in network.description.output:
         expect(output.name in blobs, f"network output {output.name} is produced")
         array = output.type.multiArrayType

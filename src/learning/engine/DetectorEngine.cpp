@@ -35,7 +35,7 @@ constexpr int cropSide = 160;
 // a picture that fits is read whole and nothing is computed twice).
 constexpr int inferenceTileSide = 1024;
 
-constexpr double learningRate = 2e-3;
+constexpr double learningRate = 3e-3;
 constexpr double weightDecay = 1e-4;
 constexpr std::int64_t warmupIterations = 100;
 
@@ -377,6 +377,17 @@ TrainedDetectorNetwork trainDetectorNetwork(const AnnotatedPictures& training, c
                 session.report(iteration, value, loss.missedCentres);
             if (session.isCheckpointDue(iteration))
                 saveCheckpoint(net, optimizer, iteration, session.checkpointPath(iteration));
+            const std::int64_t spacing = options.iterations / (options.intermediateNetworks + 1);
+            // Short runs are not interrupted: a measurement costs as much as dozens of iterations.
+            constexpr std::int64_t shortestSpacing = 50;
+            if (options.onIntermediateNetwork && spacing >= shortestSpacing && iteration % spacing == 0 &&
+                iteration < options.iterations) {
+                net->eval();
+                options.onIntermediateNetwork(iteration, net->fold());
+                net->train();
+                if (!problem)
+                    net->freezeBackboneNormalisation();
+            }
             progress(options.decodingShare + (1.0 - options.decodingShare) * static_cast<double>(iteration) /
                                                  static_cast<double>(options.iterations));
         }

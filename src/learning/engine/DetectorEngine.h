@@ -30,6 +30,10 @@ struct DetectorTrainingOptions {
     std::int64_t cacheBytes = std::int64_t{768} * 1024 * 1024;
     // Share of the progress that decoding takes before the first iteration.
     double decodingShare = 0.1;
+    // Called with the network as it stands at a few evenly spaced iterations during training
+    // (not after the last), for example to measure it on the validation pictures.
+    std::function<void(std::int64_t iteration, const ObjectDetector::Network& network)> onIntermediateNetwork;
+    int intermediateNetworks = 3;
 };
 
 struct TrainedDetectorNetwork {

@@ -520,8 +520,9 @@ int main(int argc, char** argv)
                 truth.push_back(picture.boxes);
                 found.push_back(model->detect(QImage(picture.path), 0.02));
             }
-            std::printf("on %s, validation: %s\n", qPrintable(evaluateOn),
-                        qPrintable(learning::measureDetections(truth, found).description()));
+            std::printf("on %s, validation: %s, AP@0.3 %.3f\n", qPrintable(evaluateOn),
+                        qPrintable(learning::measureDetections(truth, found).description()),
+                        learning::averagePrecision(truth, found, 0.3));
         } catch (const std::exception& e) {
             std::printf("could not evaluate on %s: %s\n", qPrintable(evaluateOn), e.what());
         }
