@@ -35,7 +35,7 @@ constexpr int cropSide = 160;
 // a picture that fits is read whole and nothing is computed twice).
 constexpr int inferenceTileSide = 1024;
 
-constexpr double learningRate = 3e-3;
+constexpr double learningRate = 2e-3;
 constexpr double weightDecay = 1e-4;
 constexpr std::int64_t warmupIterations = 100;
 

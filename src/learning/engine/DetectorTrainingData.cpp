@@ -129,8 +129,8 @@ Crop cutCrop(const CachedPicture& entry, int side, std::mt19937_64& random)
     std::uniform_real_distribution<double> unit(0.0, 1.0);
     const int height = static_cast<int>(entry.pixels.size(1));
     const int width = static_cast<int>(entry.pixels.size(2));
-    // Scale: output pixels per picture pixel, log-uniform from 0.6 to 1.7.
-    const double scale = std::exp(std::log(0.6) + unit(random) * std::log(1.7 / 0.6));
+    // Scale: output pixels per picture pixel, log-uniform from 0.5 to 2.
+    const double scale = std::exp(std::log(0.5) + unit(random) * std::log(4.0));
     const double angle = 2.0 * M_PI * unit(random);
     const bool mirror = unit(random) < 0.5;
     const double shear = (unit(random) - 0.5) * 0.2;
@@ -246,7 +246,7 @@ void changeLikeAPhotograph(Crop& crop, std::mt19937_64& random)
         });
     }
     x = x.clamp(0.0, 255.0);
-    if (unit(random) < 0.2)
+    if (unit(random) < 0.3)
         x = jpegRoundTrip(x, 25 + static_cast<int>(60 * unit(random)));
 }
 
