@@ -279,8 +279,7 @@ void measureStepSpeed(const learning::AnnotatedPictures& training, std::int64_t 
     std::mt19937_64 random(3);
     DetectorNet net;
     net->train();
-    if (qEnvironmentVariableIsSet("FROZEN"))
-        net->freezeBackboneNormalisation();
+    net->freezeBackboneNormalisation(); // as a training from the starting network does
     torch::optim::AdamW optimizer(net->parameters(), torch::optim::AdamWOptions(1e-3));
     double batchSeconds = 0, stepSeconds = 0;
     for (int step = 0; step <= steps; ++step) {
