@@ -5,6 +5,7 @@
 #include "learning/TrainingSession.h"
 #include "learning/engine/DetectorNet.h"
 #include "learning/engine/DetectorTrainingData.h"
+#include "learning/engine/MemoryReuse.h"
 #include "learning/engine/PictureTensor.h"
 
 #include <torch/torch.h>
@@ -327,6 +328,7 @@ TrainedDetectorNetwork trainDetectorNetwork(const AnnotatedPictures& training, c
 {
     try {
         torch::set_num_threads(availableCores());
+        keepFreedMemoryForReuse();
         torch::manual_seed(options.seed);
         TrainedDetectorNetwork result;
         const auto cache = cacheTrainingPictures(
@@ -406,6 +408,7 @@ std::vector<std::vector<ScoredBox>> detectInPictures(const ObjectDetector::Netwo
 {
     try {
         torch::NoGradGuard noGrad;
+        keepFreedMemoryForReuse();
         const FoldedNetwork folded(network);
         std::vector<std::vector<ScoredBox>> result;
         for (const auto& picture : pictures) {

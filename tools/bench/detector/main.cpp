@@ -7,7 +7,9 @@
 // With --all-holes the pictures are a dataset folder in the all-holes layout (for example the
 // real-photo development set), prepared and split by shooting day exactly as a training run
 // does; --training-limit keeps that many training pictures (a fixed random choice);
-// --weights starts from another weight file (a missing one means from scratch).
+// --weights starts from another weight file (a missing one means from scratch); --evaluate-on DIR
+// also measures the trained model on another dataset's validation pictures (--dump FILE writes
+// their boxes and the detections as JSON, for study); --save FILE writes the model.
 // Without --synthetic the pictures come from the demo-dataset generator (its all-holes
 // dataset, which labels every visible hole); the validation pictures are of another
 // shooting day than the training pictures.
@@ -18,6 +20,7 @@
 #include "demo/TargetArt.h"
 #include "learning/DetectionAnnotations.h"
 #include "learning/DetectionMetrics.h"
+#include "learning/ModelMetadata.h"
 #include "learning/ObjectDetector.h"
 #include "learning/engine/DetectorEngine.h"
 #include "learning/engine/DetectorNet.h"
@@ -340,6 +343,32 @@ double trainingFlopsPerIteration(const learning::ObjectDetector::Network& networ
     return 3.0 * flops * static_cast<double>(batch); // backward costs about twice the forward
 }
 
+// Each picture's labelled boxes and detections, one JSON object per line.
+void dumpDetections(const QString& path, const std::vector<learning::AnnotatedPicture>& pictures,
+                    const std::vector<std::vector<ScoredBox>>& found)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        std::printf("could not write %s\n", qPrintable(path));
+        return;
+    }
+    auto box = [](const learning::PixelBox& b) { return QJsonArray{b.x, b.y, b.width, b.height}; };
+    for (std::size_t i = 0; i < pictures.size(); ++i) {
+        QJsonArray truth, detections;
+        for (const auto& b : pictures[i].boxes)
+            truth.append(box(b));
+        for (const auto& d : found[i]) {
+            auto entry = box(d.box);
+            entry.append(d.score);
+            detections.append(entry);
+        }
+        const QJsonObject line{{QStringLiteral("picture"), pictures[i].path},
+                               {QStringLiteral("truth"), truth},
+                               {QStringLiteral("found"), detections}};
+        file.write(QJsonDocument(line).toJson(QJsonDocument::Compact) + '\n');
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -349,7 +378,7 @@ int main(int argc, char** argv)
     bool baselineOnly = false;
     bool noBaseline = false;
     int stepSpeed = 0, cropSide = 192;
-    QString allHoles, weights, evaluateOn;
+    QString allHoles, weights, evaluateOn, saveTo, dumpTo;
     int trainingLimit = 0;
     int iterations = 2000, trainingCount = 200, validationCount = 50;
     std::optional<std::int64_t> batch;
@@ -377,6 +406,10 @@ int main(int argc, char** argv)
             weights = arguments[++i];
         else if (argument == QLatin1String("--evaluate-on") && i + 1 < arguments.size())
             evaluateOn = arguments[++i];
+        else if (argument == QLatin1String("--save") && i + 1 < arguments.size())
+            saveTo = arguments[++i];
+        else if (argument == QLatin1String("--dump") && i + 1 < arguments.size())
+            dumpTo = arguments[++i];
         else if (argument == QLatin1String("--step-speed"))
             stepSpeed = next();
         else if (argument == QLatin1String("--crop"))
@@ -505,6 +538,13 @@ int main(int argc, char** argv)
     for (const auto& note : model->notes())
         std::printf("note: %s\n", qPrintable(note));
     std::fflush(stdout);
+    if (!saveTo.isEmpty()) {
+        try {
+            model->write(saveTo, learning::ModelMetadata{});
+        } catch (const std::exception& e) {
+            std::printf("could not save the model: %s\n", e.what());
+        }
+    }
     if (!evaluateOn.isEmpty()) {
         // The trained model on another dataset's validation pictures, as a run would split it.
         DatasetPreparationOptions options;
@@ -519,6 +559,8 @@ int main(int argc, char** argv)
                 truth.push_back(picture.boxes);
                 found.push_back(model->detect(QImage(picture.path), 0.02));
             }
+            if (!dumpTo.isEmpty())
+                dumpDetections(dumpTo, pictures.pictures, found);
             std::printf("on %s, validation: %s, AP@0.3 %.3f\n", qPrintable(evaluateOn),
                         qPrintable(learning::measureDetections(truth, found).description()),
                         learning::averagePrecision(truth, found, 0.3));
