@@ -11,6 +11,7 @@
 #include <torch/torch.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cmath>
 #include <future>
@@ -39,6 +40,8 @@ constexpr int inferenceTileSide = 1024;
 constexpr double learningRate = 2e-3;
 constexpr double weightDecay = 1e-4;
 constexpr std::int64_t warmupIterations = 100;
+// Weight of the box-overlap term against the smooth L1 term of the box regression.
+constexpr double overlapWeight = 0.5;
 
 [[noreturn]] void engineFailed(const c10::Error& error)
 {
@@ -176,6 +179,31 @@ QImage decodeOrThrow(const QString& path)
     return *std::move(picture);
 }
 
+// 1 - generalised IoU of boxes given per cell as (centre offset x, y, log width, log height),
+// all in grid cells: [B, 4, H, W] twice to [B, H, W].
+torch::Tensor boxOverlapLoss(const torch::Tensor& predicted, const torch::Tensor& target)
+{
+    auto corners = [](const torch::Tensor& boxes) {
+        const auto halfWidth = torch::exp(boxes.select(1, 2)) * 0.5f;
+        const auto halfHeight = torch::exp(boxes.select(1, 3)) * 0.5f;
+        const auto x = boxes.select(1, 0);
+        const auto y = boxes.select(1, 1);
+        return std::array<torch::Tensor, 4>{x - halfWidth, y - halfHeight, x + halfWidth, y + halfHeight};
+    };
+    // Sizes are clamped so a wild early prediction cannot overflow.
+    const auto p = corners(torch::cat({predicted.slice(1, 0, 2), predicted.slice(1, 2, 4).clamp(-6.0, 6.0)}, 1));
+    const auto t = corners(target);
+    const auto area = [](const std::array<torch::Tensor, 4>& c) { return (c[2] - c[0]) * (c[3] - c[1]); };
+    const auto innerWidth = (torch::min(p[2], t[2]) - torch::max(p[0], t[0])).clamp_min(0.0f);
+    const auto innerHeight = (torch::min(p[3], t[3]) - torch::max(p[1], t[1])).clamp_min(0.0f);
+    const auto inner = innerWidth * innerHeight;
+    const auto united = area(p) + area(t) - inner;
+    const auto hull =
+        (torch::max(p[2], t[2]) - torch::min(p[0], t[0])) * (torch::max(p[3], t[3]) - torch::min(p[1], t[1]));
+    const auto iou = inner / united.clamp_min(1e-6f);
+    return 1.0f - iou + (hull - united) / hull.clamp_min(1e-6f);
+}
+
 struct Loss {
     torch::Tensor total;
     double missedCentres = 0.0; // share of object centres scored below one half
@@ -193,11 +221,18 @@ Loss detectionLoss(const torch::Tensor& head, const Batch& batch)
     const auto positives = positive.sum();
     const auto focal = (positiveLoss.sum() + negativeLoss.sum()) / positives.clamp_min(1.0f);
 
-    const auto mask = batch.regressionMask.unsqueeze(1);
-    const auto regression =
-        torch::nn::functional::smooth_l1_loss(head.slice(1, 1, 5) * mask, batch.regression * mask,
+    // Boxes are learnt from the cells near each centre: a smooth L1 term on the raw offsets and
+    // log sizes, and an overlap term that weighs a pixel of error on a small hole by its share
+    // of the hole, as the overlap-based figures do.
+    const auto& mask = batch.regressionMask;
+    const auto cells = mask.sum().clamp_min(1.0f);
+    const auto predicted = head.slice(1, 1, 5);
+    const auto smooth =
+        torch::nn::functional::smooth_l1_loss(predicted * mask.unsqueeze(1), batch.regression * mask.unsqueeze(1),
                                               torch::nn::functional::SmoothL1LossFuncOptions().reduction(torch::kSum)) /
-        batch.regressionMask.sum().clamp_min(1.0f);
+        cells;
+    const auto overlap = (boxOverlapLoss(predicted, batch.regression) * mask).sum() / cells;
+    const auto regression = smooth + overlapWeight * overlap;
 
     Loss loss{focal + regression, 0.0};
     const double centres = positives.item<double>();
