@@ -1,5 +1,7 @@
 #pragma once
 
+#include "createml/PngCrops.h"
+
 #include <QByteArray>
 #include <QImage>
 #include <QList>
@@ -39,7 +41,8 @@ public:
 private:
     QByteArray jpegData_; // the file's bytes when it is a JPEG read directly
     QByteArray pngData_;  // the file's bytes when it is a PNG read directly
-    QImage image_;        // the decoded picture otherwise
+    std::optional<PngLayout> pngLayout_;
+    QImage image_; // the decoded picture otherwise
     QSize size_;
 };
 
