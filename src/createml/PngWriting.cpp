@@ -74,16 +74,19 @@ std::uint32_t filterRow(const unsigned char* row, const unsigned char* previous,
                         unsigned char* out) noexcept
 {
     std::uint32_t sum = 0;
-    const auto put = [&](std::size_t i, unsigned char prediction) {
-        const auto value = static_cast<unsigned char>(row[i] - prediction);
+    for (std::size_t i = 0; i < bytesPerPixel; ++i) {
+        const auto value = static_cast<unsigned char>(row[i] - predict<Type>(0, previous[i], 0));
         const auto negated = static_cast<unsigned char>(-value);
         out[i] = value;
         sum += value < negated ? value : negated;
-    };
-    for (std::size_t i = 0; i < bytesPerPixel; ++i)
-        put(i, predict<Type>(0, previous[i], 0));
-    for (std::size_t i = bytesPerPixel; i < length; ++i)
-        put(i, predict<Type>(row[i - bytesPerPixel], previous[i], previous[i - bytesPerPixel]));
+    }
+    for (std::size_t i = bytesPerPixel; i < length; ++i) {
+        const auto value = static_cast<unsigned char>(
+            row[i] - predict<Type>(row[i - bytesPerPixel], previous[i], previous[i - bytesPerPixel]));
+        const auto negated = static_cast<unsigned char>(-value);
+        out[i] = value;
+        sum += value < negated ? value : negated;
+    }
     return sum;
 }
 
@@ -107,7 +110,8 @@ struct EncoderBuffers {
 void rgbRow(const QImage& picture, int y, unsigned char* out)
 {
     const auto* pixels = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
-    for (int x = 0; x < picture.width(); ++x, out += bytesPerPixel) {
+    const int width = picture.width();
+    for (int x = 0; x < width; ++x, out += bytesPerPixel) {
         out[0] = static_cast<unsigned char>(qRed(pixels[x]));
         out[1] = static_cast<unsigned char>(qGreen(pixels[x]));
         out[2] = static_cast<unsigned char>(qBlue(pixels[x]));
