@@ -7,6 +7,7 @@
 #include "dataset/LabelText.h"
 #include "dataset/LabeledImage.h"
 #include "dataset/PictureHeader.h"
+#include "dataset/SameNameGroups.h"
 #include "dataset/SessionSplit.h"
 #include "platform/Localization.h"
 #include "platform/TrainerError.h"
@@ -14,7 +15,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QHash>
 #include <QImageReader>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -98,27 +98,19 @@ CopiedPicture copyPositive(const LabeledImage& sample, const DatasetPreparationO
 }
 
 // Prepares the positive samples of one split on a few threads, each sample inside its own scope.
-// Samples whose copies would share a name (compared without case, for file systems that ignore
-// it) are taken by one thread in split order, so the later one meets the earlier one's file as
-// when copying one after the other. After a failure no later sample is started.
+// Samples whose copies would share a name are taken by one thread in split order, so the later one
+// meets the earlier one's file as when copying one after the other. After a failure no later
+// sample is started.
 std::vector<CopiedPicture> copyPositives(const QList<LabeledImage>& samples, const DatasetPreparationOptions& options,
                                          const QString& folder)
 {
     std::vector<CopiedPicture> pictures(static_cast<std::size_t>(samples.size()));
-    std::vector<std::vector<qsizetype>> groups;
-    QHash<QString, std::size_t> groupOfName;
-    for (qsizetype i = 0; i < samples.size(); ++i) {
-        if (!samples[i].positive)
-            continue;
-        const QString key = copiedName(samples[i]).toCaseFolded();
-        const auto found = groupOfName.constFind(key);
-        if (found != groupOfName.cend()) {
-            groups[*found].push_back(i);
-        } else {
-            groupOfName.insert(key, groups.size());
-            groups.push_back({i});
-        }
-    }
+    const std::vector<std::vector<qsizetype>> groups =
+        sameNameGroups(samples.size(), [&](qsizetype i) -> std::optional<QString> {
+            if (!samples[i].positive)
+                return std::nullopt;
+            return copiedName(samples[i]);
+        });
 
     std::atomic<std::size_t> nextGroup{0};
     std::atomic<qsizetype> firstFailure{samples.size()};
