@@ -5,11 +5,11 @@
 #include "createml/PngWriting.h"
 #include "dataset/DatasetLayout.h"
 #include "dataset/LabelText.h"
+#include "dataset/SameNameGroups.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QHash>
 #include <QThread>
 
 #include <algorithm>
@@ -274,21 +274,11 @@ void buildBeforeAfterPicturesForSplit(const QList<LabeledImage>& samples, const 
                                       const QString& newHoleFolder, const QString& noNewHoleFolder,
                                       qint64& newHoleCount, qint64& noNewHoleCount, int workers)
 {
-    // Samples whose pictures would share file names (the same base name, compared without case
-    // for case-insensitive file systems) must overwrite each other in sample order, so they form
-    // one group that a single thread builds in order. Groups never share a file.
-    std::vector<std::vector<qsizetype>> groups;
-    QHash<QString, std::size_t> groupOfName;
-    for (qsizetype i = 0; i < samples.size(); ++i) {
-        const QString key = confirmerBaseName(samples[i]).toCaseFolded();
-        const auto found = groupOfName.constFind(key);
-        if (found != groupOfName.cend()) {
-            groups[*found].push_back(i);
-        } else {
-            groupOfName.insert(key, groups.size());
-            groups.push_back({i});
-        }
-    }
+    // Samples whose pictures would share file names (the same base name) must overwrite each
+    // other in sample order, so they form one group that a single thread builds in order. Groups
+    // never share a file.
+    const std::vector<std::vector<qsizetype>> groups = sameNameGroups(
+        samples.size(), [&](qsizetype i) -> std::optional<QString> { return confirmerBaseName(samples[i]); });
 
     int threads = workers > 0 ? workers : std::min(maximumWorkers, QThread::idealThreadCount());
     threads = static_cast<int>(std::min<std::size_t>(static_cast<std::size_t>(std::max(threads, 1)), groups.size()));

@@ -1,7 +1,5 @@
 #include "createml/ConfirmerPictureSource.h"
 
-#include "createml/PngCrops.h"
-
 #include <QBuffer>
 #include <QColor>
 #include <QFile>
@@ -320,9 +318,10 @@ std::optional<ConfirmerPictureSource> ConfirmerPictureSource::open(const QString
         }
     }
 #endif
-    if (const std::optional<PngLayout> png = probePngForCrops(data)) {
+    if (std::optional<PngLayout> png = probePngForCrops(data)) {
         source.size_ = png->size;
         source.pngData_ = std::move(data);
+        source.pngLayout_ = std::move(png);
         return source;
     }
     source.image_ = decodeWithQt(data);
@@ -346,7 +345,7 @@ std::optional<QList<QImage>> ConfirmerPictureSource::crops(const QList<QRect>& r
         return jpegCrops(jpegData_, rects, /*skip=*/true);
 #endif
     if (!pngData_.isEmpty()) {
-        if (const std::optional<QList<QImage>> crops = pngCrops(pngData_, rects))
+        if (const std::optional<QList<QImage>> crops = pngCrops(pngData_, *pngLayout_, rects))
             return opaqueCrops(*crops, [](const QImage& crop) { return crop; });
         // Data the fast reader does not take is the general reader's, with its outcome.
         const QImage whole = decodeWithQt(pngData_);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "createml/PngCrops.h"
+
 #include <QByteArray>
 #include <QImage>
 #include <QList>
@@ -37,9 +39,10 @@ public:
     [[nodiscard]] QImage decodeWhole() const;
 
 private:
-    QByteArray jpegData_; // the file's bytes when it is a JPEG read directly
-    QByteArray pngData_;  // the file's bytes when it is a PNG read directly
-    QImage image_;        // the decoded picture otherwise
+    QByteArray jpegData_;                // the file's bytes when it is a JPEG read directly
+    QByteArray pngData_;                 // the file's bytes when it is a PNG read directly
+    std::optional<PngLayout> pngLayout_; // and where its image data lies
+    QImage image_;                       // the decoded picture otherwise
     QSize size_;
 };
 

@@ -12,7 +12,7 @@
 namespace scorvane {
 namespace {
 
-constexpr int compressionLevel = 4;
+constexpr int compressionLevel = 2;
 constexpr std::size_t bytesPerPixel = 3;
 
 void putBigEndian32(unsigned char* p, std::uint32_t value) noexcept
@@ -39,47 +39,84 @@ void appendChunk(QByteArray& out, const char* type, const unsigned char* body, s
     out.append(reinterpret_cast<const char*>(crc), 4);
 }
 
-inline int paeth(int a, int b, int c) noexcept
+// The Paeth predictor in 16-bit steps without branches, so that the compiler can filter many bytes
+// at once.
+inline unsigned char paethPredictor(unsigned char a, unsigned char b, unsigned char c) noexcept
 {
-    const int pa = std::abs(b - c);
-    const int pb = std::abs(a - c);
-    const int pc = std::abs(a + b - 2 * c);
-    const int bc = pb <= pc ? b : c;
-    return pa <= pb && pa <= pc ? a : bc;
+    const auto pa = static_cast<std::int16_t>(std::abs(static_cast<std::int16_t>(b - c)));
+    const auto pb = static_cast<std::int16_t>(std::abs(static_cast<std::int16_t>(a - c)));
+    const auto pc = static_cast<std::int16_t>(std::abs(static_cast<std::int16_t>(a + b - 2 * c)));
+    const bool useA = (pa <= pb) & (pa <= pc);
+    const unsigned char bOrC = pb <= pc ? b : c;
+    return useA ? a : bOrC;
+}
+
+// The prediction of filter Type from the bytes to the left (a), above (b) and above left (c).
+template <int Type> inline unsigned char predict(unsigned char a, unsigned char b, unsigned char c) noexcept
+{
+    if constexpr (Type == 1)
+        return a;
+    else if constexpr (Type == 2)
+        return b;
+    else if constexpr (Type == 3)
+        return static_cast<unsigned char>((a & b) + ((a ^ b) >> 1)); // (a + b) / 2 in eight bits
+    else if constexpr (Type == 4)
+        return paethPredictor(a, b, c);
+    else
+        return 0;
 }
 
 // Writes the row filtered with filter Type into out (without the type byte); returns the sum of
-// the filtered bytes read as signed values, the PNG library's measure for choosing a filter.
+// the filtered bytes read as signed values, the PNG library's measure for choosing a filter. The
+// first pixel has no left neighbours and is done apart, so that the rest has no branch.
 template <int Type>
-std::uint64_t filterRow(const unsigned char* row, const unsigned char* previous, std::size_t length,
+std::uint32_t filterRow(const unsigned char* row, const unsigned char* previous, std::size_t length,
                         unsigned char* out) noexcept
 {
-    std::uint64_t sum = 0;
-    for (std::size_t i = 0; i < length; ++i) {
-        const int a = i >= bytesPerPixel ? row[i - bytesPerPixel] : 0;
-        const int b = previous[i];
-        int predictor = 0;
-        if constexpr (Type == 1)
-            predictor = a;
-        else if constexpr (Type == 2)
-            predictor = b;
-        else if constexpr (Type == 3)
-            predictor = (a + b) / 2;
-        else if constexpr (Type == 4)
-            predictor = paeth(a, b, i >= bytesPerPixel ? previous[i - bytesPerPixel] : 0);
-        const auto value = static_cast<unsigned char>(row[i] - predictor);
+    std::uint32_t sum = 0;
+    for (std::size_t i = 0; i < bytesPerPixel; ++i) {
+        const auto value = static_cast<unsigned char>(row[i] - predict<Type>(0, previous[i], 0));
+        const auto negated = static_cast<unsigned char>(-value);
         out[i] = value;
-        sum += value < 128 ? value : 256u - value;
+        sum += value < negated ? value : negated;
+    }
+    for (std::size_t i = bytesPerPixel; i < length; ++i) {
+        const auto value = static_cast<unsigned char>(
+            row[i] - predict<Type>(row[i - bytesPerPixel], previous[i], previous[i - bytesPerPixel]));
+        const auto negated = static_cast<unsigned char>(-value);
+        out[i] = value;
+        sum += value < negated ? value : negated;
     }
     return sum;
 }
 
-using RowFilter = std::uint64_t (*)(const unsigned char*, const unsigned char*, std::size_t, unsigned char*) noexcept;
+using RowFilter = std::uint32_t (*)(const unsigned char*, const unsigned char*, std::size_t, unsigned char*) noexcept;
 constexpr RowFilter rowFilters[5] = {filterRow<0>, filterRow<1>, filterRow<2>, filterRow<3>, filterRow<4>};
 
 struct CompressorDeleter {
     void operator()(libdeflate_compressor* compressor) const { libdeflate_free_compressor(compressor); }
 };
+
+// What one thread keeps from picture to picture, so that a picture costs no allocation.
+struct EncoderBuffers {
+    std::unique_ptr<libdeflate_compressor, CompressorDeleter> compressor{libdeflate_alloc_compressor(compressionLevel)};
+    std::vector<unsigned char> rows[2];                 // this row and the one above, as RGB
+    std::array<std::vector<unsigned char>, 5> filtered; // the row under each filter
+    std::vector<unsigned char> data;                    // the filtered picture
+    std::vector<unsigned char> compressed;
+};
+
+// One row of the picture as 8-bit RGB.
+void rgbRow(const QImage& picture, int y, unsigned char* out)
+{
+    const auto* pixels = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
+    const int width = picture.width();
+    for (int x = 0; x < width; ++x, out += bytesPerPixel) {
+        out[0] = static_cast<unsigned char>(qRed(pixels[x]));
+        out[1] = static_cast<unsigned char>(qGreen(pixels[x]));
+        out[2] = static_cast<unsigned char>(qBlue(pixels[x]));
+    }
+}
 
 } // namespace
 
@@ -87,42 +124,47 @@ QByteArray encodeRgbPng(const QImage& picture)
 {
     if (picture.isNull())
         return {};
-    const QImage rgb = picture.convertToFormat(QImage::Format_RGB888);
+    const QImage rgb =
+        picture.format() == QImage::Format_RGB32 ? picture : picture.convertToFormat(QImage::Format_RGB32);
+    if (rgb.isNull())
+        return {};
+    thread_local EncoderBuffers buffers;
+    if (!buffers.compressor)
+        return {};
     const auto width = static_cast<std::size_t>(rgb.width());
     const auto height = static_cast<std::size_t>(rgb.height());
     const std::size_t rowBytes = width * bytesPerPixel;
 
-    std::vector<unsigned char> filtered((rowBytes + 1) * height);
-    std::array<std::vector<unsigned char>, 5> candidates;
-    for (auto& candidate : candidates)
+    buffers.data.resize((rowBytes + 1) * height);
+    for (auto& row : buffers.rows)
+        row.assign(rowBytes, 0); // the row above the first is zeros
+    for (auto& candidate : buffers.filtered)
         candidate.resize(rowBytes);
-    const std::vector<unsigned char> zeros(rowBytes, 0);
     for (std::size_t y = 0; y < height; ++y) {
-        const unsigned char* row = rgb.constScanLine(static_cast<int>(y));
-        const unsigned char* previous = y == 0 ? zeros.data() : rgb.constScanLine(static_cast<int>(y - 1));
+        unsigned char* row = buffers.rows[y % 2].data();
+        const unsigned char* previous = buffers.rows[(y + 1) % 2].data();
+        rgbRow(rgb, static_cast<int>(y), row);
         int best = 0;
-        std::uint64_t bestSum = UINT64_MAX;
+        std::uint32_t bestSum = UINT32_MAX;
         for (int type = 0; type < 5; ++type) {
-            const std::uint64_t sum = rowFilters[type](row, previous, rowBytes, candidates[type].data());
+            const std::uint32_t sum = rowFilters[type](row, previous, rowBytes, buffers.filtered[type].data());
             if (sum < bestSum) {
                 bestSum = sum;
                 best = type;
             }
         }
-        unsigned char* out = filtered.data() + y * (rowBytes + 1);
+        unsigned char* out = buffers.data.data() + y * (rowBytes + 1);
         out[0] = static_cast<unsigned char>(best);
-        std::memcpy(out + 1, candidates[best].data(), rowBytes);
+        std::memcpy(out + 1, buffers.filtered[best].data(), rowBytes);
     }
 
-    const std::unique_ptr<libdeflate_compressor, CompressorDeleter> compressor(
-        libdeflate_alloc_compressor(compressionLevel));
-    if (!compressor)
-        return {};
-    std::vector<unsigned char> compressed(libdeflate_zlib_compress_bound(compressor.get(), filtered.size()));
-    const std::size_t compressedSize = libdeflate_zlib_compress(compressor.get(), filtered.data(), filtered.size(),
-                                                                compressed.data(), compressed.size());
+    buffers.compressed.resize(libdeflate_zlib_compress_bound(buffers.compressor.get(), buffers.data.size()));
+    const std::size_t compressedSize =
+        libdeflate_zlib_compress(buffers.compressor.get(), buffers.data.data(), buffers.data.size(),
+                                 buffers.compressed.data(), buffers.compressed.size());
     if (compressedSize == 0)
         return {};
+    const unsigned char* compressed = buffers.compressed.data();
 
     unsigned char header[13];
     putBigEndian32(header, static_cast<std::uint32_t>(width));
@@ -136,7 +178,7 @@ QByteArray encodeRgbPng(const QImage& picture)
     out.reserve(static_cast<qsizetype>(compressedSize + 64));
     out.append("\x89PNG\r\n\x1a\n", 8);
     appendChunk(out, "IHDR", header, sizeof header);
-    appendChunk(out, "IDAT", compressed.data(), compressedSize);
+    appendChunk(out, "IDAT", compressed, compressedSize);
     appendChunk(out, "IEND", nullptr, 0);
     return out;
 }

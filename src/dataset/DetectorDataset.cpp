@@ -7,6 +7,7 @@
 #include "dataset/LabelText.h"
 #include "dataset/LabeledImage.h"
 #include "dataset/PictureHeader.h"
+#include "dataset/SameNameGroups.h"
 #include "dataset/SessionSplit.h"
 #include "platform/Localization.h"
 #include "platform/TrainerError.h"
@@ -19,13 +20,25 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSaveFile>
+#include <QThread>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
+#include <exception>
+#include <memory>
+#include <system_error>
+#include <thread>
+#include <vector>
 
 namespace scorvane {
 namespace {
+
+// The copies are made by the kernel; a few threads keep it busy on more than one core, and more
+// only crowd the split folder, whose entries are created one at a time.
+constexpr int maximumCopyThreads = 4;
 
 QString copiedName(const LabeledImage& sample)
 {
@@ -34,20 +47,119 @@ QString copiedName(const LabeledImage& sample)
     return detectorCopyPrefix(sample.source) + model + QStringLiteral("__") + QFileInfo(sample.image).fileName();
 }
 
-// Copies a picture to its new name; the target must not exist yet. Opening the source follows
-// every symbolic link in its path, so the copy holds the linked picture, not a link.
-void copyPicture(const QString& source, const QString& target)
+// What preparing one positive sample came to. Made on a copying thread, read in split order.
+struct CopiedPicture {
+    bool copied = false; // false: left out (size unreadable or no usable box), unless failed
+    ConvertedBoxes converted;
+    QString name;                 // the copy's file name
+    int copyFailure = 0;          // errno of a copy that did not succeed
+    std::exception_ptr exception; // anything else that went wrong
+};
+
+using StreamPointer = std::unique_ptr<std::FILE, decltype(&std::fclose)>;
+
+std::optional<QSizeF> sizeFromImageReader(const QString& picture)
 {
-    const int failure =
-        fileio::copyNewFile(QFile::encodeName(source).constData(), QFile::encodeName(target).constData());
-    if (failure == EEXIST)
-        throw TrainerError(
-            localizedFormat("“%@” could not be copied because an item with the same name already exists.",
-                            {QFileInfo(target).fileName()}));
-    if (failure != 0)
-        throw TrainerError(
-            localizedFormat("“%@” could not be copied: %@",
-                            {QFileInfo(source).fileName(), QString::fromLocal8Bit(std::strerror(failure))}));
+    QImageReader reader(picture);
+    reader.setAutoTransform(false);
+    const QSize size = reader.size();
+    if (size.width() <= 0 || size.height() <= 0)
+        return std::nullopt;
+    return QSizeF(size);
+}
+
+// Reads the picture's size and its boxes and copies it to folder under its copied name, opening
+// the picture once for both. Opening it follows every symbolic link in its path, so the copy holds
+// the linked picture, not a link; the target must not exist yet.
+CopiedPicture copyPositive(const LabeledImage& sample, const DatasetPreparationOptions& options, const QString& folder)
+{
+    CopiedPicture picture;
+    const QByteArray source = QFile::encodeName(sample.image);
+    const StreamPointer stream(std::fopen(source.constData(), "rbe"), &std::fclose);
+    const int openFailure = stream ? 0 : errno;
+    std::optional<QSizeF> size;
+    if (stream) {
+        if (const std::optional<QSize> stored = pictureheader::readStoredSize(stream.get()))
+            size = QSizeF(*stored);
+    }
+    if (!size)
+        size = sizeFromImageReader(sample.image);
+    if (!size)
+        return picture;
+    picture.converted = convertLabelFile(sample.label, tighteningLimit(options, sample), *size);
+    if (picture.converted.boxes.isEmpty())
+        return picture;
+    picture.name = copiedName(sample);
+    const QByteArray target = QFile::encodeName(QDir(folder).filePath(picture.name));
+    picture.copyFailure = stream ? fileio::copyToNewFile(fileno(stream.get()), target.constData())
+                                 : (openFailure != 0 ? openFailure : EIO);
+    picture.copied = picture.copyFailure == 0;
+    return picture;
+}
+
+// Prepares the positive samples of one split on a few threads, each sample inside its own scope.
+// Samples whose copies would share a name are taken by one thread in split order, so the later one
+// meets the earlier one's file as when copying one after the other. After a failure no later
+// sample is started.
+std::vector<CopiedPicture> copyPositives(const QList<LabeledImage>& samples, const DatasetPreparationOptions& options,
+                                         const QString& folder)
+{
+    std::vector<CopiedPicture> pictures(static_cast<std::size_t>(samples.size()));
+    const std::vector<std::vector<qsizetype>> groups =
+        sameNameGroups(samples.size(), [&](qsizetype i) -> std::optional<QString> {
+            if (!samples[i].positive)
+                return std::nullopt;
+            return copiedName(samples[i]);
+        });
+
+    std::atomic<std::size_t> nextGroup{0};
+    std::atomic<qsizetype> firstFailure{samples.size()};
+    const auto work = [&] {
+        for (std::size_t g = nextGroup++; g < groups.size(); g = nextGroup++) {
+            for (const qsizetype i : groups[g]) {
+                if (i > firstFailure)
+                    break;
+                CopiedPicture& picture = pictures[static_cast<std::size_t>(i)];
+                try {
+                    picture = copyPositive(samples[i], options, folder);
+                } catch (...) {
+                    picture.exception = std::current_exception();
+                }
+                if (picture.copyFailure != 0 || picture.exception) {
+                    qsizetype known = firstFailure;
+                    while (i < known && !firstFailure.compare_exchange_weak(known, i)) {
+                    }
+                    break;
+                }
+            }
+        }
+    };
+    const auto threads = std::min<std::size_t>(
+        static_cast<std::size_t>(std::min(QThread::idealThreadCount(), maximumCopyThreads)), groups.size());
+    std::vector<std::thread> pool;
+    try {
+        for (std::size_t t = 1; t < threads; ++t)
+            pool.emplace_back(work);
+    } catch (const std::system_error&) {
+        // Fewer threads than hoped for: the others take their share.
+    }
+    work();
+    for (std::thread& thread : pool)
+        thread.join();
+    return pictures;
+}
+
+// Throws what went wrong with a picture, in the words of a copy that failed.
+[[noreturn]] void throwFailure(const LabeledImage& sample, const CopiedPicture& picture)
+{
+    if (picture.exception)
+        std::rethrow_exception(picture.exception);
+    if (picture.copyFailure == EEXIST)
+        throw TrainerError(localizedFormat(
+            "“%@” could not be copied because an item with the same name already exists.", {picture.name}));
+    throw TrainerError(
+        localizedFormat("“%@” could not be copied: %@", {QFileInfo(sample.image).fileName(),
+                                                         QString::fromLocal8Bit(std::strerror(picture.copyFailure))}));
 }
 
 void writeAnnotations(const QString& path, const QJsonArray& entries)
@@ -75,12 +187,7 @@ std::optional<QSizeF> imagePixelSize(const QString& picture)
 {
     if (const std::optional<QSize> stored = pictureheader::readStoredSize(QFile::encodeName(picture).constData()))
         return QSizeF(*stored);
-    QImageReader reader(picture);
-    reader.setAutoTransform(false);
-    const QSize size = reader.size();
-    if (size.width() <= 0 || size.height() <= 0)
-        return std::nullopt;
-    return QSizeF(size);
+    return sizeFromImageReader(picture);
 }
 
 void waitForPreviousOutputRemoval()
@@ -134,34 +241,31 @@ PreparedDataset prepareDetectorDataset(const DatasetPreparationOptions& options,
         const QString folder = dataset.filePath(name);
         if (!QDir().mkpath(folder))
             throw TrainerError(localizedFormat("The folder %@ could not be created.", {folder}));
+        const std::vector<CopiedPicture> pictures = copyPositives(*list, options, folder);
         QJsonArray entries;
         qint64 holes = 0;
         qint64 background = 0;
-        for (const LabeledImage& sample : *list) {
+        for (qsizetype i = 0; i < list->size(); ++i) {
+            const LabeledImage& sample = list->at(i);
+            const CopiedPicture& picture = pictures[static_cast<std::size_t>(i)];
             if (!sample.positive) {
                 ++background;
                 continue;
             }
-            const std::optional<QSizeF> size = imagePixelSize(sample.image);
-            if (!size) {
+            if (picture.copyFailure != 0 || picture.exception)
+                throwFailure(sample, picture);
+            if (!picture.copied) {
                 ++malformed;
                 continue;
             }
-            const ConvertedBoxes converted = convertLabelFile(sample.label, tighteningLimit(options, sample), *size);
-            if (converted.boxes.isEmpty()) {
-                ++malformed;
-                continue;
-            }
-            tightened += converted.tightened;
-            const QString target = QDir(folder).filePath(copiedName(sample));
-            copyPicture(sample.image, target);
+            tightened += picture.converted.tightened;
             QJsonArray annotations;
-            for (const PixelBox& box : converted.boxes)
+            for (const PixelBox& box : picture.converted.boxes)
                 annotations.append(QJsonObject{{QStringLiteral("label"), QStringLiteral("bullet_hole")},
                                                {QStringLiteral("coordinates"), pixelBoxJson(box)}});
-            entries.append(QJsonObject{{QStringLiteral("image"), QFileInfo(target).fileName()},
-                                       {QStringLiteral("annotations"), annotations}});
-            holes += converted.boxes.size();
+            entries.append(
+                QJsonObject{{QStringLiteral("image"), picture.name}, {QStringLiteral("annotations"), annotations}});
+            holes += picture.converted.boxes.size();
         }
         if (entries.isEmpty())
             throw TrainerError(localizedFormat(

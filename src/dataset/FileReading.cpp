@@ -43,12 +43,12 @@ bool writeAll(int fd, const char* data, ssize_t count)
     return true;
 }
 
-// Copies the rest of input to output with read and write.
-bool copyByReading(int input, int output)
+// Copies input from offset on to output with pread and write.
+bool copyByReading(int input, off_t offset, int output)
 {
     char buffer[1 << 16];
     for (;;) {
-        const ssize_t count = ::read(input, buffer, sizeof buffer);
+        const ssize_t count = ::pread(input, buffer, sizeof buffer, offset);
         if (count < 0 && errno == EINTR)
             continue;
         if (count < 0)
@@ -57,17 +57,14 @@ bool copyByReading(int input, int output)
             return true;
         if (!writeAll(output, buffer, count))
             return false;
+        offset += count;
     }
 }
 
 } // namespace
 
-int copyNewFile(const char* source, const char* target)
+int copyToNewFile(int input, const char* target)
 {
-    const int input = ::open(source, O_RDONLY | O_CLOEXEC | O_NOCTTY);
-    if (input < 0)
-        return errno;
-    const FdCloser closeInput(input);
     struct stat info {};
     if (::fstat(input, &info) != 0)
         return errno;
@@ -76,21 +73,24 @@ int copyNewFile(const char* source, const char* target)
     const int output = ::open(target, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0644);
     if (output < 0)
         return errno;
-    bool kernelCopy = true;
-    for (off_t left = info.st_size; left > 0;) {
-        const ssize_t count = ::copy_file_range(input, nullptr, output, nullptr, static_cast<size_t>(left), 0);
+    // The offset is passed explicitly, so whatever read the input before does not matter. The
+    // size is the one just stated: a picture does not grow while it is copied.
+    off_t offset = 0;
+    int failure = 0;
+    while (offset < info.st_size) {
+        const ssize_t count =
+            ::copy_file_range(input, &offset, output, nullptr, static_cast<size_t>(info.st_size - offset), 0);
         if (count < 0 && errno == EINTR)
             continue;
-        if (count <= 0) {
-            // Not every file system copies in the kernel; the rest is copied by reading.
-            kernelCopy = count == 0 || errno == EXDEV || errno == ENOSYS || errno == EOPNOTSUPP || errno == EINVAL;
-            break;
-        }
-        left -= count;
+        if (count > 0)
+            continue;
+        // Not every file system copies in the kernel; the rest is then copied by reading.
+        const bool readInstead =
+            count == 0 || errno == EXDEV || errno == ENOSYS || errno == EOPNOTSUPP || errno == EINVAL;
+        if (!readInstead || !copyByReading(input, offset, output))
+            failure = errno != 0 ? errno : EIO;
+        break;
     }
-    int failure = 0;
-    if (!kernelCopy || !copyByReading(input, output))
-        failure = errno != 0 ? errno : EIO;
     if (::close(output) != 0 && failure == 0)
         failure = errno;
     if (failure != 0)

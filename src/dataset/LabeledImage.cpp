@@ -2,6 +2,7 @@
 
 #include "dataset/DatasetLayout.h"
 #include "dataset/FileReading.h"
+#include "dataset/FolderCursor.h"
 #include "dataset/LabelText.h"
 #include "dataset/PictureWalk.h"
 
@@ -203,10 +204,10 @@ QList<LabeledImage> loadSamples(const QString& root, const QString& source, cons
     const QString labelsDir = layout::joinPath(root, layout::labelsFolder);
     const QString preShotDir = layout::joinPath(root, layout::preShotFolder);
     const QByteArray imagesBytes = QFile::encodeName(imagesDir);
-    std::string labelPath = QFile::encodeName(labelsDir).toStdString() + '/';
-    std::string preShotPath = QFile::encodeName(preShotDir).toStdString() + '/';
-    const std::size_t labelPrefix = labelPath.size();
-    const std::size_t preShotPrefix = preShotPath.size();
+    // The label and pre-shot files are found in their open sub-folders (see FolderCursor).
+    FolderCursor labels(QFile::encodeName(labelsDir).toStdString() + '/');
+    FolderCursor preShots(QFile::encodeName(preShotDir).toStdString() + '/');
+    std::string name;
 
     const QHash<QString, QJsonObject> metadata = readSampleMetadata(root);
     const QString unspecified = layout::unspecifiedModel.toString();
@@ -219,10 +220,11 @@ QList<LabeledImage> loadSamples(const QString& root, const QString& source, cons
             if (modelFilter && *modelFilter != model)
                 return;
 
-            const std::string_view stem = picture.relativePath.substr(0, picture.stemLength);
-            labelPath.resize(labelPrefix);
-            labelPath.append(stem).append(".txt");
-            if (!fileio::readWholeFile(labelPath.c_str(), labelBytes, maximumLabelFileBytes))
+            const std::string_view folder = picture.relativePath.substr(0, picture.folderLength);
+            const std::string_view stem = picture.sampleName();
+            labels.moveTo(folder);
+            name.assign(stem).append(".txt");
+            if (!labels.read(name, labelBytes))
                 return;
             const auto labelText = decodeLabelBytes(labelBytes.data(), static_cast<qsizetype>(labelBytes.size()));
             if (!labelText)
@@ -230,7 +232,7 @@ QList<LabeledImage> loadSamples(const QString& root, const QString& source, cons
 
             LabeledImage sample;
             sample.image = layout::joinPath(imagesDir, decodeName(picture.relativePath));
-            sample.label = QFile::decodeName(QByteArray::fromStdString(labelPath));
+            sample.label = QFile::decodeName(QByteArray::fromStdString(labels.base() + std::string(folder) + name));
             sample.model = model;
             sample.source = source;
             sample.positive = hasNonBlankLine(*labelText);
@@ -242,10 +244,11 @@ QList<LabeledImage> loadSamples(const QString& root, const QString& source, cons
             sample.capturedAt = captureDate(sampleName, object, sample.image);
             sample.session = sessionDay(sample.capturedAt);
 
-            preShotPath.resize(preShotPrefix);
-            preShotPath.append(stem).append(layout::preShotSuffixBytes);
-            if (fileio::pathExists(preShotPath.c_str()))
-                sample.preShot = QFile::decodeName(QByteArray::fromStdString(preShotPath));
+            preShots.moveTo(folder);
+            name.assign(stem).append(layout::preShotSuffixBytes);
+            if (preShots.exists(name))
+                sample.preShot =
+                    QFile::decodeName(QByteArray::fromStdString(preShots.base() + std::string(folder) + name));
 
             if (object) {
                 sample.targetType = stringValue(*object, QStringLiteral("target_type"));

@@ -78,6 +78,12 @@ std::optional<QSize> readStoredSize(const char* path)
     if (stream == nullptr)
         return std::nullopt;
     const StreamCloser closer(stream);
+    return readStoredSize(stream);
+}
+
+std::optional<QSize> readStoredSize(std::FILE* stream)
+{
+    std::rewind(stream);
     unsigned char signature[8] = {};
     const std::size_t got = std::fread(signature, 1, sizeof signature, stream);
     std::rewind(stream);

@@ -6,6 +6,7 @@
 
 #include <QSize>
 
+#include <cstdio>
 #include <optional>
 
 namespace scorvane::pictureheader {
@@ -15,5 +16,9 @@ namespace scorvane::pictureheader {
 // neither format, or its header is rejected by the decoder; callers then ask the general image
 // reader, which gives the same answer for these two formats and knows all others.
 [[nodiscard]] std::optional<QSize> readStoredSize(const char* path);
+
+// The same from a file already open for reading, read from its start; the stream stays open and
+// its position is left anywhere.
+[[nodiscard]] std::optional<QSize> readStoredSize(std::FILE* stream);
 
 } // namespace scorvane::pictureheader

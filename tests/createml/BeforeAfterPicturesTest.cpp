@@ -387,8 +387,12 @@ TEST(ConfirmerPictureSourceTest, PngSquaresEqualTheGeneralReadersPixels)
         {"16 bits per channel", png(rgb.convertToFormat(QImage::Format_RGBA64), 80), false},
         {"damaged image data", damaged, true},
     };
-    const QList<QRect> rects = {QRect(0, 0, 32, 32), QRect(171, 125, 32, 32), QRect(50, 60, 61, 61),
-                                QRect(0, 0, 203, 157)};
+    // Squares over the whole picture, and squares that end short of its right and bottom edges,
+    // so that only the first bytes of the first rows are unfiltered.
+    const QList<QList<QRect>> rectSets = {
+        {QRect(0, 0, 32, 32), QRect(171, 125, 32, 32), QRect(50, 60, 61, 61), QRect(0, 0, 203, 157)},
+        {QRect(3, 0, 32, 32), QRect(50, 60, 61, 61)},
+    };
     for (const Case& c : cases) {
         EXPECT_EQ(probePngForCrops(c.bytes).has_value(), c.fast) << c.name;
         const QString path = folder.filePath(QString::fromLatin1(c.name) + QStringLiteral(".png"));
@@ -396,17 +400,19 @@ TEST(ConfirmerPictureSourceTest, PngSquaresEqualTheGeneralReadersPixels)
         const QImage reference = QImage::fromData(c.bytes);
         const auto source = ConfirmerPictureSource::open(path);
         ASSERT_EQ(source.has_value(), !reference.isNull() || c.fast) << c.name;
-        const auto crops = source->crops(rects);
-        ASSERT_EQ(crops.has_value(), !reference.isNull()) << c.name;
-        if (reference.isNull())
-            continue;
-        for (qsizetype i = 0; i < rects.size(); ++i) {
-            QImage expected(rects[i].size(), QImage::Format_RGB32);
-            expected.fill(qRgb(confirmerCanvasGrey, confirmerCanvasGrey, confirmerCanvasGrey));
-            QPainter painter(&expected);
-            painter.drawImage(0, 0, reference.copy(rects[i]));
-            painter.end();
-            EXPECT_EQ(crops->at(i), expected) << c.name << " " << i;
+        for (const QList<QRect>& rects : rectSets) {
+            const auto crops = source->crops(rects);
+            ASSERT_EQ(crops.has_value(), !reference.isNull()) << c.name;
+            if (reference.isNull())
+                continue;
+            for (qsizetype i = 0; i < rects.size(); ++i) {
+                QImage expected(rects[i].size(), QImage::Format_RGB32);
+                expected.fill(qRgb(confirmerCanvasGrey, confirmerCanvasGrey, confirmerCanvasGrey));
+                QPainter painter(&expected);
+                painter.drawImage(0, 0, reference.copy(rects[i]));
+                painter.end();
+                EXPECT_EQ(crops->at(i), expected) << c.name << " " << rects.size() << " " << i;
+            }
         }
     }
 }

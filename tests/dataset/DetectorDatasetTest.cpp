@@ -87,9 +87,16 @@ TEST_F(DetectorDatasetTest, CopiesPositivesWithTheirBoxesAndReportsEachSplit)
     const QJsonObject box = first.value(QStringLiteral("annotations")).toArray().first().toObject();
     EXPECT_EQ(box.value(QStringLiteral("label")).toString(), QStringLiteral("bullet_hole"));
     EXPECT_TRUE(box.value(QStringLiteral("coordinates")).toObject().contains(QStringLiteral("width")));
+    // The pictures are copied on several threads, but listed in the order of the split.
+    QStringList images;
     for (const QJsonValue& entry : train)
-        EXPECT_TRUE(
-            QFile::exists(QDir(prepared.train).filePath(entry.toObject().value(QStringLiteral("image")).toString())));
+        images.append(entry.toObject().value(QStringLiteral("image")).toString());
+    QStringList sorted = images;
+    sorted.sort();
+    EXPECT_EQ(images, sorted);
+    for (const QString& image : images)
+        EXPECT_TRUE(QFile::exists(QDir(prepared.train).filePath(image)));
+    EXPECT_EQ(QDir(prepared.train).entryList(QDir::Files).size(), images.size() + 1); // and annotations.json
 
     ASSERT_GE(prepared.report.size(), 5);
     EXPECT_EQ(prepared.report.first(), QStringLiteral("New-impact samples: 14 (newest hole labelled only)."));
@@ -149,9 +156,14 @@ TEST_F(DetectorDatasetTest, SameNamesInTwoModelsAreKeptApartButCollideWithinOne)
     EXPECT_TRUE(copied.contains(QStringLiteral("impact__Deer__a.png")));
     EXPECT_FALSE(prepared.report.last().startsWith(QStringLiteral("Tightened")));
 
-    // Two folders of one model holding the same file name: the second copy ends the preparation.
-    dataset.addSample(QStringLiteral("Fox/x/b.png"), DatasetFixture::validLabel(), {QSize(200, 100)});
-    dataset.addSample(QStringLiteral("Fox/y/b.png"), DatasetFixture::validLabel(), {QSize(200, 100)});
+    // Two folders of one model holding the same file names: the second copy ends the preparation,
+    // and the collision named is the first in the split's order, whichever thread met one first.
+    for (const char* name : {"b", "c", "d", "e", "f", "g"}) {
+        dataset.addSample(QStringLiteral("Fox/x/%1.png").arg(QLatin1String(name)), DatasetFixture::validLabel(),
+                          {QSize(200, 100)});
+        dataset.addSample(QStringLiteral("Fox/y/%1.png").arg(QLatin1String(name)), DatasetFixture::validLabel(),
+                          {QSize(200, 100)});
+    }
     EXPECT_EQ(
         preparationError(options, working.path()),
         QStringLiteral("“impact__Fox__b.png” could not be copied because an item with the same name already exists."));

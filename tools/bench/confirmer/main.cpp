@@ -6,16 +6,20 @@
 // each new-impact sample with its real PNG pre-shot picture), generated into --data unless it
 // already holds one. Every new-impact sample with a pre-shot picture is used. In alternation, in
 // one run: the decode-only baseline (djpeg of each sample's JPEG picture to /dev/null, one after
-// the other), the builder on one worker and the builder on W workers; the speed ratio per round
+// the other), the same full decode with libjpeg inside this process (djpeg without its process
+// start), the builder on one worker and the builder on W workers; the speed ratio per round
 // (baseline time over one-worker time: at least 1 is the goal) and the scaling of W workers, each
 // as min / median / max. Then: whether the W-worker files equal the one-worker files, the size of
 // the written PNG files against the PNG writer's default compression (goal at most 1.15 x), the
-// pre-shot squares cut by the builder's reader against a whole decode by the image reader, and the
-// peak memory of a child process that only loads the samples and builds their pictures, once and
-// three times over.
+// pre-shot squares cut by the builder's reader against a whole decode by the image reader, the
+// floor of one worker against the djpeg baseline (the two steps no builder can skip: inflating the
+// image data of every pre-shot PNG, which deflate does not let one enter midway, and compressing
+// the written pictures at libdeflate's fastest level), and the peak memory of a child process that
+// only loads the samples and builds their pictures, once and three times over.
 
 #include "createml/BeforeAfterPictures.h"
 #include "createml/ConfirmerPictureSource.h"
+#include "createml/PngCrops.h"
 #include "createml/PngWriting.h"
 #include "dataset/DatasetLayout.h"
 #include "dataset/LabeledImage.h"
@@ -38,6 +42,11 @@
 #include <QThread>
 
 #include <cstdio>
+#include <vector>
+
+// jpeglib.h needs size_t and FILE declared first.
+#include <jpeglib.h>
+#include <libdeflate.h>
 
 using namespace scorvane;
 
@@ -120,6 +129,92 @@ double decodeBaseline(const QString& djpeg, const QList<LabeledImage>& samples)
     });
 }
 
+QByteArray fileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// What djpeg does for each sample's JPEG picture, inside this process: a full decode to RGB rows.
+double decodeInProcess(const QList<QByteArray>& jpegs)
+{
+    return bench::secondsOf([&] {
+        std::vector<unsigned char> row;
+        for (const QByteArray& data : jpegs) {
+            jpeg_decompress_struct info;
+            jpeg_error_mgr errors;
+            info.err = jpeg_std_error(&errors);
+            jpeg_create_decompress(&info);
+            jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(data.constData()),
+                         static_cast<unsigned long>(data.size()));
+            jpeg_read_header(&info, TRUE);
+            jpeg_start_decompress(&info);
+            row.resize(static_cast<std::size_t>(info.output_width) * static_cast<std::size_t>(info.output_components));
+            JSAMPROW rows[1] = {row.data()};
+            while (info.output_scanline < info.output_height)
+                jpeg_read_scanlines(&info, rows, 1);
+            jpeg_finish_decompress(&info);
+            jpeg_destroy_decompress(&info);
+        }
+    });
+}
+
+// The zlib stream of a PNG's image data and the size of what it inflates to.
+struct ImageData {
+    QByteArray compressed;
+    std::size_t inflated = 0;
+};
+
+ImageData imageDataOf(const QByteArray& png)
+{
+    ImageData data;
+    const std::optional<PngLayout> layout = probePngForCrops(png);
+    if (!layout)
+        return data;
+    for (const auto& [offset, length] : layout->imageData)
+        data.compressed.append(png.constData() + offset, static_cast<qsizetype>(length));
+    const std::size_t bytesPerPixel = layout->alpha ? 4 : 3;
+    data.inflated = (static_cast<std::size_t>(layout->size.width()) * bytesPerPixel + 1) *
+                    static_cast<std::size_t>(layout->size.height());
+    return data;
+}
+
+// The floor of one worker, in seconds: inflating every pre-shot's image data whole, then
+// compressing the filtered rows of every written picture again at libdeflate level 1; and the size
+// of the pictures at that level against the default compression's, through sizeRatio.
+double builderFloor(const std::vector<ImageData>& preShots, const std::vector<ImageData>& written, qint64 defaultBytes,
+                    double* sizeRatio)
+{
+    std::vector<std::vector<unsigned char>> filtered;
+    libdeflate_decompressor* decompressor = libdeflate_alloc_decompressor();
+    for (const ImageData& picture : written) {
+        filtered.emplace_back(picture.inflated);
+        (void)libdeflate_zlib_decompress(decompressor, picture.compressed.constData(),
+                                         static_cast<std::size_t>(picture.compressed.size()), filtered.back().data(),
+                                         picture.inflated, nullptr);
+    }
+    libdeflate_compressor* compressor = libdeflate_alloc_compressor(1);
+    std::vector<unsigned char> out;
+    qint64 total = 0;
+    const double seconds = bench::secondsOf([&] {
+        for (const ImageData& picture : preShots) {
+            out.resize(picture.inflated);
+            (void)libdeflate_zlib_decompress(decompressor, picture.compressed.constData(),
+                                             static_cast<std::size_t>(picture.compressed.size()), out.data(),
+                                             picture.inflated, nullptr);
+        }
+        for (const std::vector<unsigned char>& rows : filtered) {
+            out.resize(libdeflate_zlib_compress_bound(compressor, rows.size()));
+            total += static_cast<qint64>(
+                libdeflate_zlib_compress(compressor, rows.data(), rows.size(), out.data(), out.size()));
+        }
+    });
+    libdeflate_free_compressor(compressor);
+    libdeflate_free_decompressor(decompressor);
+    *sizeRatio = defaultBytes > 0 ? double(total) / double(defaultBytes) : 0.0;
+    return seconds;
+}
+
 QMap<QString, QByteArray> fileHashes(const QString& folder)
 {
     QMap<QString, QByteArray> hashes;
@@ -136,7 +231,7 @@ QMap<QString, QByteArray> fileHashes(const QString& folder)
 
 // The written files' size against the same canvases at the writer's default compression, and the
 // time per picture and relative size of a few zlib levels and of the builder's own writer.
-void comparePngSizes(const QString& folder)
+qint64 comparePngSizes(const QString& folder)
 {
     qint64 written = 0;
     QList<QImage> canvases;
@@ -184,6 +279,7 @@ void comparePngSizes(const QString& folder)
     std::printf("\nPNG bytes: %lld written, %lld at the default compression: %.3f x (goal at most 1.15): %s\n",
                 static_cast<long long>(written), static_cast<long long>(atDefault), ratio,
                 ratio <= 1.15 ? "met" : "MISSED");
+    return atDefault;
 }
 
 // The squares of every sample's pre-shot picture, cut by the builder's reader (the fast PNG path)
@@ -301,26 +397,52 @@ int main(int argc, char** argv)
 
     const QString one = temporary.filePath(QStringLiteral("one"));
     const QString many = temporary.filePath(QStringLiteral("many"));
+    QList<QByteArray> jpegs;
+    for (const LabeledImage& sample : samples)
+        jpegs.append(fileBytes(sample.image));
     qint64 pictures = 0;
     (void)decodeBaseline(djpeg, samples); // warms the cache
     bench::Pairing perWorker;
+    bench::Pairing inProcess;
     bench::Pairing scaling;
     for (int round = 0; round < options.rounds; ++round) {
         perWorker.baseline.push_back(decodeBaseline(djpeg, samples));
+        inProcess.baseline.push_back(decodeInProcess(jpegs));
         perWorker.step.push_back(build(samples, one, 1, &pictures));
+        inProcess.step.push_back(perWorker.step.back());
         scaling.baseline.push_back(perWorker.step.back());
         scaling.step.push_back(build(samples, many, options.workers));
     }
     std::printf("%lld pictures per build\n", static_cast<long long>(pictures));
     perWorker.print("builder, 1 worker", "djpeg baseline", bench::Pairing::Ratio::speed, "at least 1.00");
+    inProcess.print("builder, 1 worker", "the same decode in this process", bench::Pairing::Ratio::speed,
+                    "none, for reference");
     const QByteArray goal = QByteArray::number(0.7 * std::min(options.workers, 8), 'f', 2);
     const QByteArray name = "builder, " + QByteArray::number(options.workers) + " workers";
     scaling.print(name.constData(), "1 worker", bench::Pairing::Ratio::speed, goal.constData());
 
     const bool identical = fileHashes(one) == fileHashes(many);
     std::printf("files identical to one worker: %s\n", identical ? "yes" : "NO");
-    comparePngSizes(one);
+    const qint64 defaultBytes = comparePngSizes(one);
     comparePreShotReading(samples, options.rounds);
+
+    std::vector<ImageData> preShots;
+    for (const LabeledImage& sample : samples)
+        preShots.push_back(imageDataOf(fileBytes(*sample.preShot)));
+    std::vector<ImageData> written;
+    QDirIterator writtenFiles(one, {QStringLiteral("*.png")}, QDir::Files, QDirIterator::Subdirectories);
+    while (writtenFiles.hasNext())
+        written.push_back(imageDataOf(fileBytes(writtenFiles.next())));
+    bench::Pairing floor;
+    double levelOneSize = 0;
+    for (int round = 0; round < options.rounds; ++round) {
+        floor.baseline.push_back(decodeBaseline(djpeg, samples));
+        floor.step.push_back(builderFloor(preShots, written, defaultBytes, &levelOneSize));
+    }
+    std::printf("floor: inflating the %zu pre-shot PNGs whole and compressing the %zu written pictures at "
+                "libdeflate level 1 (%.3f x the default size)\n",
+                preShots.size(), written.size(), levelOneSize);
+    floor.print("floor of 1 worker", "djpeg baseline", bench::Pairing::Ratio::speed, "the most a builder can reach");
 
     for (const int cycles : {1, 3}) {
         const QStringList peak = childPeakMemory(options, cycles);
