@@ -39,7 +39,7 @@ void runConfirmerTraining(RunReporter& reporter, const CreateMLRunInputs& inputs
                                       freshSession(folder, QString::fromLatin1(confirmerSessionFolderName), 5,
                                                    confirmerCheckpointInterval(iterations), iterations));
     };
-    recipe.metricLines = [](const ImageClassifier& classifier) {
+    recipe.metricLines = [](const ImageClassifier& classifier, const PreparedDataset&) {
         return QStringList{
             localizedFormat("Training: %@", {accuracyText(classifier.trainingMetrics().classificationError, 1)}),
             localizedFormat("Validation: %@", {accuracyText(classifier.validationMetrics().classificationError, 1)})};

@@ -57,8 +57,8 @@ template <class Model> struct CreateMLPipelineRecipe {
     std::function<std::shared_ptr<createml::TrainingJob<Model>>(const PreparedDataset& dataset, qint64 iterations,
                                                                 const QString& workingFolder)>
         startTraining;
-    // The "Training: ..." and "Validation: ..." lines.
-    std::function<QStringList(const Model& model)> metricLines;
+    // The "Training: ..." and "Validation: ..." lines, after any notes of the training.
+    std::function<QStringList(const Model& model, const PreparedDataset& dataset)> metricLines;
     // Writes the model with its metadata into the working folder; returns its path.
     std::function<QString(const Model& model, const ModelTrainingInfo& info, const QString& workingFolder)> write;
     // The names the installed model is exported and listed under.
@@ -111,14 +111,14 @@ void runCreateMLPipeline(RunReporter& reporter, const CreateMLRunInputs& inputs,
                 reporter.endCancelled(localized("Training cancelled."), localized("No new model was installed."));
                 return;
             }
-            fail(errorDescription(error));
+            fail(withSourcePaths(errorDescription(error), dataset));
             return;
         }
         const auto seconds =
             std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - trainingStart).count();
         reporter.appendConsole(
             localizedFormat("[ScorvaneLive] Training finished in %@ s.", {QString::number(seconds)}));
-        for (const QString& line : recipe.metricLines(*model))
+        for (const QString& line : recipe.metricLines(*model, dataset))
             reporter.appendConsole(line);
         // The validation results are made beside the rest of the run, whether it installs or not.
         reporter.reportTrainedModel(trainedModel(model, dataset, workingFolder));

@@ -155,6 +155,7 @@ PreparedDataset prepareDetectorDataset(const DatasetPreparationOptions& options,
             tightened += converted.tightened;
             const QString target = QDir(folder).filePath(copiedName(sample));
             copyPicture(sample.image, target);
+            prepared.sourceOfCopy.insert(target, sample.image);
             QJsonArray annotations;
             for (const PixelBox& box : converted.boxes)
                 annotations.append(QJsonObject{{QStringLiteral("label"), QStringLiteral("bullet_hole")},
