@@ -282,7 +282,8 @@ std::optional<QString> buildBeforeAfterPictures(const LabeledImage& sample, cons
 
 QStringList buildBeforeAfterPicturesForSplit(const QList<LabeledImage>& samples, const QString& splitName,
                                              const QString& newHoleFolder, const QString& noNewHoleFolder,
-                                             qint64& newHoleCount, qint64& noNewHoleCount, int workers)
+                                             qint64& newHoleCount, qint64& noNewHoleCount, int workers,
+                                             const PreparationStopRequest& stop)
 {
     // Samples whose pictures would share file names (the same base name, compared without case
     // for case-insensitive file systems) must overwrite each other in sample order, so they form
@@ -305,15 +306,21 @@ QStringList buildBeforeAfterPicturesForSplit(const QList<LabeledImage>& samples,
     std::atomic<std::size_t> nextGroup{0};
     std::atomic<qint64> newHoles{0};
     std::atomic<qint64> noNewHoles{0};
+    std::atomic<bool> stopped{false};
     // Each sample's slot is written by the one thread that builds it.
     std::vector<std::optional<QString>> leftOut(static_cast<std::size_t>(samples.size()));
     const auto work = [&] {
         for (std::size_t g = nextGroup++; g < groups.size(); g = nextGroup++) {
             qint64 newHere = 0;
             qint64 noNewHere = 0;
-            for (const qsizetype index : groups[g])
+            for (const qsizetype index : groups[g]) {
+                if (stopped || isStopRequested(stop)) {
+                    stopped = true;
+                    return;
+                }
                 leftOut[static_cast<std::size_t>(index)] = buildBeforeAfterPictures(
                     samples[index], splitName, newHoleFolder, noNewHoleFolder, newHere, noNewHere);
+            }
             newHoles += newHere;
             noNewHoles += noNewHere;
         }
@@ -328,6 +335,8 @@ QStringList buildBeforeAfterPicturesForSplit(const QList<LabeledImage>& samples,
         for (std::thread& thread : pool)
             thread.join();
     }
+    if (stopped)
+        throw PreparationStopped();
     newHoleCount += newHoles;
     noNewHoleCount += noNewHoles;
     QStringList reasons;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dataset/LabeledImage.h"
+#include "dataset/PreparationStop.h"
 
 #include <QList>
 #include <QPointF>
@@ -83,9 +84,11 @@ std::optional<QString> buildBeforeAfterPictures(const LabeledImage& sample, cons
 // buildBeforeAfterPictures for every sample of a split, on up to workers threads (0: one per core,
 // at most 8). The files and counts are exactly those of calling it for the samples one after the
 // other in order: samples whose pictures share a file name are built in order on one thread.
-// Returns the left-out picture files with their reasons, in sample order.
+// Returns the left-out picture files with their reasons, in sample order. Each thread asks stop
+// before each sample and ends at its first yes; the call then throws PreparationStopped.
 QStringList buildBeforeAfterPicturesForSplit(const QList<LabeledImage>& samples, const QString& splitName,
                                              const QString& newHoleFolder, const QString& noNewHoleFolder,
-                                             qint64& newHoleCount, qint64& noNewHoleCount, int workers = 0);
+                                             qint64& newHoleCount, qint64& noNewHoleCount, int workers = 0,
+                                             const PreparationStopRequest& stop = {});
 
 } // namespace scorvane

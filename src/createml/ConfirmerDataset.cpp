@@ -32,7 +32,7 @@ void makeFolder(const QString& folder)
 
 PreparedDataset prepareConfirmerDataset(const DatasetPreparationOptions& options,
                                         const std::optional<QString>& modelFilter, const QString& workingFolder,
-                                        int workers)
+                                        int workers, const PreparationStopRequest& stop)
 {
     PreparedDataset prepared;
     QList<LabeledImage> samples;
@@ -91,7 +91,7 @@ PreparedDataset prepareConfirmerDataset(const DatasetPreparationOptions& options
         qint64 newHoles = 0;
         qint64 noNewHoles = 0;
         const QStringList leftOut = buildBeforeAfterPicturesForSplit(*list, name, newHoleFolder, noNewHoleFolder,
-                                                                     newHoles, noNewHoles, workers);
+                                                                     newHoles, noNewHoles, workers, stop);
         if (!leftOut.isEmpty())
             prepared.report.append(
                 localizedFormat("The %@ split leaves out %@ sample(s) whose pictures cannot be used: %@.",

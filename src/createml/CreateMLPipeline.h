@@ -8,6 +8,7 @@
 #include "createml/ProgressWatcher.h"
 #include "createml/RunReporter.h"
 #include "createml/TrainingFramework.h"
+#include "dataset/PreparationStop.h"
 #include "dataset/PreparedDataset.h"
 #include "install/ModelInstaller.h"
 #include "platform/Localization.h"
@@ -50,7 +51,7 @@ template <class Model> struct CreateMLPipelineRecipe {
     // Stage text while the training data is prepared.
     QString preparingStage;
     std::function<PreparedDataset(const CreateMLRunInputs& inputs, const std::optional<QString>& modelFilter,
-                                  const QString& workingFolder)>
+                                  const QString& workingFolder, const PreparationStopRequest& stop)>
         prepare;
     // The log line announcing training, given the iteration count.
     std::function<QString(qint64 iterations)> trainingStartedLine;
@@ -92,7 +93,8 @@ void runCreateMLPipeline(RunReporter& reporter, const CreateMLRunInputs& inputs,
                                                   ? std::nullopt
                                                   : std::optional<QString>(inputs.selectedTarget);
         const QString workingFolder = createMLWorkingFolder();
-        const PreparedDataset dataset = recipe.prepare(inputs, filter, workingFolder);
+        const PreparedDataset dataset = recipe.prepare(inputs, filter, workingFolder,
+                                                       [handle = inputs.handle] { return handle->isStopRequested(); });
         for (const QString& line : dataset.report)
             reporter.appendConsole(line);
         reporter.setStatus(localized("Dataset prepared."), dataset.report.join(u' '));
@@ -139,6 +141,8 @@ void runCreateMLPipeline(RunReporter& reporter, const CreateMLRunInputs& inputs,
             }).path;
         const auto [status, details] = recipe.successTexts(*model);
         reporter.endSucceeded(installed, status, details);
+    } catch (const PreparationStopped&) {
+        reporter.endCancelled(localized("Training cancelled."), localized("No new model was installed."));
     } catch (const std::exception& error) {
         fail(errorDescription(error));
     }

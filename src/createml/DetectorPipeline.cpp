@@ -19,8 +19,9 @@ void runDetectorTraining(RunReporter& reporter, const CreateMLRunInputs& inputs)
 {
     CreateMLPipelineRecipe<ObjectDetector> recipe;
     recipe.preparingStage = localized("Preparing train/validation split");
-    recipe.prepare = [](const CreateMLRunInputs& run, const std::optional<QString>& filter, const QString& folder) {
-        return prepareDetectorDataset(run.options, filter, folder);
+    recipe.prepare = [](const CreateMLRunInputs& run, const std::optional<QString>& filter, const QString& folder,
+                        const PreparationStopRequest& stop) {
+        return prepareDetectorDataset(run.options, filter, folder, stop);
     };
     recipe.trainingStartedLine = [](qint64 iterations) {
         return localizedFormat("[ScorvaneLive] Create ML training started (%@ iterations). It runs on this Mac’s GPU "

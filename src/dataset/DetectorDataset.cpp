@@ -89,7 +89,8 @@ void waitForPreviousOutputRemoval()
 }
 
 PreparedDataset prepareDetectorDataset(const DatasetPreparationOptions& options,
-                                       const std::optional<QString>& modelFilter, const QString& workingFolder)
+                                       const std::optional<QString>& modelFilter, const QString& workingFolder,
+                                       const PreparationStopRequest& stop)
 {
     PreparedDataset prepared;
     QList<LabeledImage> samples;
@@ -138,6 +139,7 @@ PreparedDataset prepareDetectorDataset(const DatasetPreparationOptions& options,
         qint64 holes = 0;
         qint64 background = 0;
         for (const LabeledImage& sample : *list) {
+            throwIfStopRequested(stop);
             if (!sample.positive) {
                 ++background;
                 continue;

@@ -1,5 +1,6 @@
 #include "dataset/DetectorDataset.h"
 #include "dataset/LabelText.h"
+#include "dataset/PreparationStop.h"
 #include "platform/TrainerError.h"
 #include "support/DatasetFixture.h"
 
@@ -63,6 +64,19 @@ protected:
         options.tightenedBoxPixels = 20;
     }
 };
+
+TEST_F(DetectorDatasetTest, AStopRequestEndsThePreparationAtTheNextSample)
+{
+    addDay(dataset, QStringLiteral("Fox"), QStringLiteral("20250314"), 12, 0);
+    addDay(dataset, QStringLiteral("Fox"), QStringLiteral("20250315"), 8, 0);
+    int asked = 0;
+    const PreparationStopRequest stop = [&] { return ++asked > 3; };
+    EXPECT_THROW((void)prepareDetectorDataset(options, std::nullopt, working.path(), stop), PreparationStopped);
+    EXPECT_EQ(asked, 4) << "asked once per sample, and the first yes ends it";
+    const QDir train(QDir(working.path()).filePath(QStringLiteral("Dataset/train")));
+    EXPECT_LE(train.entryList(QDir::Files).size(), 3);
+    EXPECT_FALSE(train.exists(QStringLiteral("annotations.json")));
+}
 
 TEST_F(DetectorDatasetTest, CopiesPositivesWithTheirBoxesAndReportsEachSplit)
 {
