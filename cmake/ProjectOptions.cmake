@@ -58,10 +58,14 @@ function(scorvane_add_library name)
   target_link_libraries(scorvane_${name} PUBLIC scorvane_options ${ARG_PUBLIC_LIBS} PRIVATE ${ARG_PRIVATE_LIBS})
 endfunction()
 
-# scorvane_add_test(<name> SOURCES ... LIBS ... [GUI])
+# scorvane_add_test(<name> SOURCES ... LIBS ... [GUI] [TIMEOUT s] [COST c] [SHARDS n])
 # One GoogleTest executable, registered with CTest as a whole (its cases print in its output).
+# COST (roughly its seconds under the sanitizers) makes a parallel ctest start the long tests
+# first, so they do not end the run alone. SHARDS registers n entries <name>_1 ... <name>_n
+# instead, each running every n-th case (GoogleTest's sharding), so that the cases of one long
+# executable run side by side.
 function(scorvane_add_test name)
-  cmake_parse_arguments(ARG "GUI" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "GUI" "TIMEOUT;COST;SHARDS" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   if(ARG_GUI)
     set(main scorvane_test_main_gui)
@@ -70,11 +74,24 @@ function(scorvane_add_test name)
   endif()
   target_link_libraries(${name} PRIVATE scorvane_options ${main} ${ARG_LIBS} GTest::gtest GTest::gmock)
   target_compile_options(${name} PRIVATE -include "${PROJECT_SOURCE_DIR}/tests/support/QtPrinting.h")
-  add_test(NAME ${name} COMMAND ${name})
   if(NOT ARG_TIMEOUT)
     set(ARG_TIMEOUT 300)
   endif()
-  set_tests_properties(${name} PROPERTIES
-    TIMEOUT ${ARG_TIMEOUT}
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp;UBSAN_OPTIONS=print_stacktrace=1;TSAN_OPTIONS=halt_on_error=1 second_deadlock_stack=1 die_after_fork=0 history_size=4 suppressions=${PROJECT_SOURCE_DIR}/tests/tsan.supp")
+  if(NOT ARG_COST)
+    set(ARG_COST 0)
+  endif()
+  # libtorch's OpenMP threads sleep instead of spinning while they wait, so that tests running
+  # side by side do not take each other's cores.
+  set(environment "QT_QPA_PLATFORM=offscreen;OMP_WAIT_POLICY=passive;LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp;UBSAN_OPTIONS=print_stacktrace=1;TSAN_OPTIONS=halt_on_error=1 second_deadlock_stack=1 die_after_fork=0 history_size=4 suppressions=${PROJECT_SOURCE_DIR}/tests/tsan.supp")
+  if(ARG_SHARDS)
+    foreach(shard RANGE 1 ${ARG_SHARDS})
+      math(EXPR index "${shard} - 1")
+      add_test(NAME ${name}_${shard} COMMAND ${name})
+      set_tests_properties(${name}_${shard} PROPERTIES TIMEOUT ${ARG_TIMEOUT} COST ${ARG_COST}
+        ENVIRONMENT "${environment};GTEST_TOTAL_SHARDS=${ARG_SHARDS};GTEST_SHARD_INDEX=${index}")
+    endforeach()
+  else()
+    add_test(NAME ${name} COMMAND ${name})
+    set_tests_properties(${name} PROPERTIES TIMEOUT ${ARG_TIMEOUT} COST ${ARG_COST} ENVIRONMENT "${environment}")
+  endif()
 endfunction()

@@ -61,11 +61,14 @@ TrainerController::TrainerController(SettingsStore& settings, Localization& loca
 
 TrainerController::~TrainerController()
 {
-    // A worker still running must not wait for this thread: close its hop, stop its job, then wait.
+    // A worker still running must not wait for this thread: close its hop, stop its preparation
+    // and its job, then wait.
     if (hop_)
         hop_->close();
-    if (activeJob_)
+    if (activeJob_) {
+        activeJob_->requestStop();
         activeJob_->cancel();
+    }
     joinWorker();
     evaluations_.clear();
 }

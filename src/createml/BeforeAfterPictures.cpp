@@ -6,6 +6,7 @@
 #include "dataset/DatasetLayout.h"
 #include "dataset/LabelText.h"
 #include "dataset/SameNameGroups.h"
+#include "platform/Localization.h"
 
 #include <QDir>
 #include <QFile>
@@ -109,26 +110,32 @@ bool writePng(const QImage& canvas, const QString& path)
     return true;
 }
 
-void buildSample(const LabeledImage& sample, const QString& splitName, const QString& newHoleFolder,
-                 const QString& noNewHoleFolder, qint64& newHoleCount, qint64& noNewHoleCount)
+// A picture file left out: it cannot be read, is not a picture, or its data is damaged or cut short.
+QString undecodablePicture(const QString& path)
+{
+    return localizedFormat("%@ (cannot be read or decoded as a picture)", {path});
+}
+
+std::optional<QString> buildSample(const LabeledImage& sample, const QString& splitName, const QString& newHoleFolder,
+                                   const QString& noNewHoleFolder, qint64& newHoleCount, qint64& noNewHoleCount)
 {
     const std::optional<ConfirmerPictureSource> after = ConfirmerPictureSource::open(sample.image);
     if (!after)
-        return;
+        return undecodablePicture(sample.image);
     std::optional<ConfirmerPictureSource> before;
     if (sample.source == layout::impactSource) {
         if (!sample.preShot)
-            return;
+            return std::nullopt;
         before = ConfirmerPictureSource::open(*sample.preShot);
         if (!before)
-            return;
+            return undecodablePicture(*sample.preShot);
     }
 
     const QList<ConfirmerHole> holes = parseConfirmerHoles(readLabelFile(sample.label).value_or(QString()));
     const double diameter = confirmerHoleDiameter(sample.holeDiameter, holes, after->size());
     const QList<PlannedPicture> plan = planBeforeAfterPictures(sample, splitName, holes, after->size(), diameter);
     if (plan.isEmpty())
-        return;
+        return std::nullopt;
 
     const auto rectsFor = [&](QSize size) {
         const int side = confirmerCropSide(size, diameter);
@@ -139,11 +146,11 @@ void buildSample(const LabeledImage& sample, const QString& splitName, const QSt
     };
     const std::optional<QList<QImage>> afterCrops = after->crops(rectsFor(after->size()));
     if (!afterCrops)
-        return;
+        return undecodablePicture(sample.image);
     // An all-holes image is its own before picture: both halves show the same unchanged holes.
     const std::optional<QList<QImage>> beforeCrops = before ? before->crops(rectsFor(before->size())) : afterCrops;
     if (!beforeCrops)
-        return;
+        return undecodablePicture(*sample.preShot);
 
     const QString base = confirmerBaseName(sample);
     for (qsizetype i = 0; i < plan.size(); ++i) {
@@ -156,6 +163,7 @@ void buildSample(const LabeledImage& sample, const QString& splitName, const QSt
         if (writePng(canvas, path))
             ++(newHole ? newHoleCount : noNewHoleCount);
     }
+    return std::nullopt;
 }
 
 } // namespace
@@ -259,20 +267,23 @@ QList<PlannedPicture> planBeforeAfterPictures(const LabeledImage& sample, QStrin
     return plan;
 }
 
-void buildBeforeAfterPictures(const LabeledImage& sample, const QString& splitName, const QString& newHoleFolder,
-                              const QString& noNewHoleFolder, qint64& newHoleCount, qint64& noNewHoleCount)
+std::optional<QString> buildBeforeAfterPictures(const LabeledImage& sample, const QString& splitName,
+                                                const QString& newHoleFolder, const QString& noNewHoleFolder,
+                                                qint64& newHoleCount, qint64& noNewHoleCount)
 {
     try {
-        buildSample(sample, splitName, newHoleFolder, noNewHoleFolder, newHoleCount, noNewHoleCount);
+        return buildSample(sample, splitName, newHoleFolder, noNewHoleFolder, newHoleCount, noNewHoleCount);
     } catch (const std::bad_alloc&) {
         // A picture too large for memory is a picture that cannot be made; the counts already
         // hold exactly the files written.
+        return localizedFormat("%@ (too large for memory)", {sample.image});
     }
 }
 
-void buildBeforeAfterPicturesForSplit(const QList<LabeledImage>& samples, const QString& splitName,
-                                      const QString& newHoleFolder, const QString& noNewHoleFolder,
-                                      qint64& newHoleCount, qint64& noNewHoleCount, int workers)
+QStringList buildBeforeAfterPicturesForSplit(const QList<LabeledImage>& samples, const QString& splitName,
+                                             const QString& newHoleFolder, const QString& noNewHoleFolder,
+                                             qint64& newHoleCount, qint64& noNewHoleCount, int workers,
+                                             const PreparationStopRequest& stop)
 {
     // Samples whose pictures would share file names (the same base name) must overwrite each
     // other in sample order, so they form one group that a single thread builds in order. Groups
@@ -285,12 +296,21 @@ void buildBeforeAfterPicturesForSplit(const QList<LabeledImage>& samples, const 
     std::atomic<std::size_t> nextGroup{0};
     std::atomic<qint64> newHoles{0};
     std::atomic<qint64> noNewHoles{0};
+    std::atomic<bool> stopped{false};
+    // Each sample's slot is written by the one thread that builds it.
+    std::vector<std::optional<QString>> leftOut(static_cast<std::size_t>(samples.size()));
     const auto work = [&] {
         for (std::size_t g = nextGroup++; g < groups.size(); g = nextGroup++) {
             qint64 newHere = 0;
             qint64 noNewHere = 0;
-            for (const qsizetype index : groups[g])
-                buildBeforeAfterPictures(samples[index], splitName, newHoleFolder, noNewHoleFolder, newHere, noNewHere);
+            for (const qsizetype index : groups[g]) {
+                if (stopped || isStopRequested(stop)) {
+                    stopped = true;
+                    return;
+                }
+                leftOut[static_cast<std::size_t>(index)] = buildBeforeAfterPictures(
+                    samples[index], splitName, newHoleFolder, noNewHoleFolder, newHere, noNewHere);
+            }
             newHoles += newHere;
             noNewHoles += noNewHere;
         }
@@ -305,8 +325,15 @@ void buildBeforeAfterPicturesForSplit(const QList<LabeledImage>& samples, const 
         for (std::thread& thread : pool)
             thread.join();
     }
+    if (stopped)
+        throw PreparationStopped();
     newHoleCount += newHoles;
     noNewHoleCount += noNewHoles;
+    QStringList reasons;
+    for (const std::optional<QString>& reason : leftOut)
+        if (reason)
+            reasons.append(*reason);
+    return reasons;
 }
 
 } // namespace scorvane

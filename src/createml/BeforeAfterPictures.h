@@ -1,12 +1,14 @@
 #pragma once
 
 #include "dataset/LabeledImage.h"
+#include "dataset/PreparationStop.h"
 
 #include <QList>
 #include <QPointF>
 #include <QRect>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 
 #include <optional>
@@ -72,15 +74,21 @@ inline constexpr int confirmerHalfSize = 160;
 // Writes up to six before/after pictures of one sample into the class folders and adds one to
 // the matching count for each picture written completely. Never fails: a picture that cannot be
 // made (an unreadable image, a missing pre-shot picture of a new-impact sample, a failed write)
-// is simply not written and not counted. An existing file of the same name is replaced.
-void buildBeforeAfterPictures(const LabeledImage& sample, const QString& splitName, const QString& newHoleFolder,
-                              const QString& noNewHoleFolder, qint64& newHoleCount, qint64& noNewHoleCount);
+// is simply not written and not counted. An existing file of the same name is replaced. Returns,
+// when the sample was left out because one of its picture files cannot be read or decoded, that
+// file's path with the reason.
+std::optional<QString> buildBeforeAfterPictures(const LabeledImage& sample, const QString& splitName,
+                                                const QString& newHoleFolder, const QString& noNewHoleFolder,
+                                                qint64& newHoleCount, qint64& noNewHoleCount);
 
 // buildBeforeAfterPictures for every sample of a split, on up to workers threads (0: one per core,
 // at most 8). The files and counts are exactly those of calling it for the samples one after the
 // other in order: samples whose pictures share a file name are built in order on one thread.
-void buildBeforeAfterPicturesForSplit(const QList<LabeledImage>& samples, const QString& splitName,
-                                      const QString& newHoleFolder, const QString& noNewHoleFolder,
-                                      qint64& newHoleCount, qint64& noNewHoleCount, int workers = 0);
+// Returns the left-out picture files with their reasons, in sample order. Each thread asks stop
+// before each sample and ends at its first yes; the call then throws PreparationStopped.
+QStringList buildBeforeAfterPicturesForSplit(const QList<LabeledImage>& samples, const QString& splitName,
+                                             const QString& newHoleFolder, const QString& noNewHoleFolder,
+                                             qint64& newHoleCount, qint64& noNewHoleCount, int workers = 0,
+                                             const PreparationStopRequest& stop = {});
 
 } // namespace scorvane

@@ -32,7 +32,7 @@ void makeFolder(const QString& folder)
 
 PreparedDataset prepareConfirmerDataset(const DatasetPreparationOptions& options,
                                         const std::optional<QString>& modelFilter, const QString& workingFolder,
-                                        int workers)
+                                        int workers, const PreparationStopRequest& stop)
 {
     PreparedDataset prepared;
     QList<LabeledImage> samples;
@@ -90,7 +90,12 @@ PreparedDataset prepareConfirmerDataset(const DatasetPreparationOptions& options
         makeFolder(noNewHoleFolder);
         qint64 newHoles = 0;
         qint64 noNewHoles = 0;
-        buildBeforeAfterPicturesForSplit(*list, name, newHoleFolder, noNewHoleFolder, newHoles, noNewHoles, workers);
+        const QStringList leftOut = buildBeforeAfterPicturesForSplit(*list, name, newHoleFolder, noNewHoleFolder,
+                                                                     newHoles, noNewHoles, workers, stop);
+        if (!leftOut.isEmpty())
+            prepared.report.append(
+                localizedFormat("The %@ split leaves out %@ sample(s) whose pictures cannot be used: %@.",
+                                {name, QString::number(leftOut.size()), leftOut.join(u"; ")}));
         if (newHoles <= 0 || noNewHoles <= 0)
             throw TrainerError(localizedFormat(
                 "The %@ split has no labelled holes. Collect more positive samples, ideally on another shooting day.",

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dataset/DatasetPreparationOptions.h"
+#include "dataset/PreparationStop.h"
 #include "dataset/PreparedDataset.h"
 
 #include <QString>
@@ -16,10 +17,12 @@ namespace scorvane {
 // picture of an earlier run survives. Throws TrainerError when there are too few usable new-impact
 // samples, when no split can be made, when a split lacks pictures of either class, or when a
 // folder cannot be created. Pictures are built on up to workers threads (0: one per core, at most
-// 8) with exactly the files one thread would write. Runs on a worker thread.
+// 8) with exactly the files one thread would write; stop is asked before each sample, and its
+// first yes ends the preparation with PreparationStopped. Runs on a worker thread.
 [[nodiscard]] PreparedDataset prepareConfirmerDataset(const DatasetPreparationOptions& options,
                                                       const std::optional<QString>& modelFilter,
-                                                      const QString& workingFolder, int workers = 0);
+                                                      const QString& workingFolder, int workers = 0,
+                                                      const PreparationStopRequest& stop = {});
 
 // The same in the Create ML working folder of this instance.
 [[nodiscard]] PreparedDataset prepareConfirmerDataset(const DatasetPreparationOptions& options,

@@ -24,8 +24,9 @@ void runConfirmerTraining(RunReporter& reporter, const CreateMLRunInputs& inputs
 {
     CreateMLPipelineRecipe<ImageClassifier> recipe;
     recipe.preparingStage = localized("Building before/after pictures");
-    recipe.prepare = [](const CreateMLRunInputs& run, const std::optional<QString>& filter, const QString& folder) {
-        return prepareConfirmerDataset(run.options, filter, folder);
+    recipe.prepare = [](const CreateMLRunInputs& run, const std::optional<QString>& filter, const QString& folder,
+                        const PreparationStopRequest& stop) {
+        return prepareConfirmerDataset(run.options, filter, folder, 0, stop);
     };
     recipe.trainingStartedLine = [](qint64 iterations) {
         return localizedFormat("[ScorvaneLive] Shot confirmer training started (%@ iterations).",
@@ -39,7 +40,7 @@ void runConfirmerTraining(RunReporter& reporter, const CreateMLRunInputs& inputs
                                       freshSession(folder, QString::fromLatin1(confirmerSessionFolderName), 5,
                                                    confirmerCheckpointInterval(iterations), iterations));
     };
-    recipe.metricLines = [](const ImageClassifier& classifier) {
+    recipe.metricLines = [](const ImageClassifier& classifier, const PreparedDataset&) {
         return QStringList{
             localizedFormat("Training: %@", {accuracyText(classifier.trainingMetrics().classificationError, 1)}),
             localizedFormat("Validation: %@", {accuracyText(classifier.validationMetrics().classificationError, 1)})};

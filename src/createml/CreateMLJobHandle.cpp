@@ -20,6 +20,18 @@ bool CreateMLJobHandle::isCancelled() const
     return cancelled_;
 }
 
+void CreateMLJobHandle::requestStop()
+{
+    std::lock_guard guard(lock_);
+    stopRequested_ = true;
+}
+
+bool CreateMLJobHandle::isStopRequested() const
+{
+    std::lock_guard guard(lock_);
+    return stopRequested_;
+}
+
 void CreateMLJobHandle::attach(ProgressSource progress, CancelAction cancelAction)
 {
     bool cancelledAlready = false;

@@ -28,12 +28,18 @@ public:
     // The attached job's fraction completed; 0 while no job is attached.
     [[nodiscard]] double fractionCompleted() const;
 
+    // Asks the run to stop because the process is quitting: unlike Cancel, this also ends a
+    // dataset preparation at its next sample. It does not cancel the job by itself.
+    void requestStop();
+    [[nodiscard]] bool isStopRequested() const;
+
 private:
     mutable std::mutex lock_;
     CancelAction cancelAction_;
     ProgressSource progress_;
     std::shared_ptr<void> subscription_;
     bool cancelled_ = false;
+    bool stopRequested_ = false;
 };
 
 } // namespace scorvane

@@ -8,6 +8,7 @@
 #include "createml/ProgressWatcher.h"
 #include "createml/RunReporter.h"
 #include "createml/TrainingFramework.h"
+#include "dataset/PreparationStop.h"
 #include "dataset/PreparedDataset.h"
 #include "install/ModelInstaller.h"
 #include "platform/Localization.h"
@@ -50,15 +51,15 @@ template <class Model> struct CreateMLPipelineRecipe {
     // Stage text while the training data is prepared.
     QString preparingStage;
     std::function<PreparedDataset(const CreateMLRunInputs& inputs, const std::optional<QString>& modelFilter,
-                                  const QString& workingFolder)>
+                                  const QString& workingFolder, const PreparationStopRequest& stop)>
         prepare;
     // The log line announcing training, given the iteration count.
     std::function<QString(qint64 iterations)> trainingStartedLine;
     std::function<std::shared_ptr<createml::TrainingJob<Model>>(const PreparedDataset& dataset, qint64 iterations,
                                                                 const QString& workingFolder)>
         startTraining;
-    // The "Training: ..." and "Validation: ..." lines.
-    std::function<QStringList(const Model& model)> metricLines;
+    // The "Training: ..." and "Validation: ..." lines, after any notes of the training.
+    std::function<QStringList(const Model& model, const PreparedDataset& dataset)> metricLines;
     // Writes the model with its metadata into the working folder; returns its path.
     std::function<QString(const Model& model, const ModelTrainingInfo& info, const QString& workingFolder)> write;
     // The names the installed model is exported and listed under.
@@ -92,7 +93,8 @@ void runCreateMLPipeline(RunReporter& reporter, const CreateMLRunInputs& inputs,
                                                   ? std::nullopt
                                                   : std::optional<QString>(inputs.selectedTarget);
         const QString workingFolder = createMLWorkingFolder();
-        const PreparedDataset dataset = recipe.prepare(inputs, filter, workingFolder);
+        const PreparedDataset dataset = recipe.prepare(inputs, filter, workingFolder,
+                                                       [handle = inputs.handle] { return handle->isStopRequested(); });
         for (const QString& line : dataset.report)
             reporter.appendConsole(line);
         reporter.setStatus(localized("Dataset prepared."), dataset.report.join(u' '));
@@ -111,14 +113,14 @@ void runCreateMLPipeline(RunReporter& reporter, const CreateMLRunInputs& inputs,
                 reporter.endCancelled(localized("Training cancelled."), localized("No new model was installed."));
                 return;
             }
-            fail(errorDescription(error));
+            fail(withSourcePaths(errorDescription(error), dataset));
             return;
         }
         const auto seconds =
             std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - trainingStart).count();
         reporter.appendConsole(
             localizedFormat("[ScorvaneLive] Training finished in %@ s.", {QString::number(seconds)}));
-        for (const QString& line : recipe.metricLines(*model))
+        for (const QString& line : recipe.metricLines(*model, dataset))
             reporter.appendConsole(line);
         // The validation results are made beside the rest of the run, whether it installs or not.
         reporter.reportTrainedModel(trainedModel(model, dataset, workingFolder));
@@ -139,6 +141,8 @@ void runCreateMLPipeline(RunReporter& reporter, const CreateMLRunInputs& inputs,
             }).path;
         const auto [status, details] = recipe.successTexts(*model);
         reporter.endSucceeded(installed, status, details);
+    } catch (const PreparationStopped&) {
+        reporter.endCancelled(localized("Training cancelled."), localized("No new model was installed."));
     } catch (const std::exception& error) {
         fail(errorDescription(error));
     }

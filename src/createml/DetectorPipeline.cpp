@@ -19,8 +19,9 @@ void runDetectorTraining(RunReporter& reporter, const CreateMLRunInputs& inputs)
 {
     CreateMLPipelineRecipe<ObjectDetector> recipe;
     recipe.preparingStage = localized("Preparing train/validation split");
-    recipe.prepare = [](const CreateMLRunInputs& run, const std::optional<QString>& filter, const QString& folder) {
-        return prepareDetectorDataset(run.options, filter, folder);
+    recipe.prepare = [](const CreateMLRunInputs& run, const std::optional<QString>& filter, const QString& folder,
+                        const PreparationStopRequest& stop) {
+        return prepareDetectorDataset(run.options, filter, folder, stop);
     };
     recipe.trainingStartedLine = [](qint64 iterations) {
         return localizedFormat("[ScorvaneLive] Create ML training started (%@ iterations). It runs on this Mac’s GPU "
@@ -42,7 +43,7 @@ void runDetectorTraining(RunReporter& reporter, const CreateMLRunInputs& inputs)
             ObjectDetector::DataSource::directoryWithImagesAndJsonAnnotation(dataset.train), annotations, parameters,
             freshSession(folder, QStringLiteral("Session"), 10, detectorCheckpointInterval(iterations), iterations));
     };
-    recipe.metricLines = [](const ObjectDetector& detector) {
+    recipe.metricLines = [](const ObjectDetector& detector, const PreparedDataset& dataset) {
         auto described = [](const learning::DetectorMetrics& all,
                             const std::optional<learning::DetectorMetrics>& subset) {
             return subset
@@ -50,7 +51,10 @@ void runDetectorTraining(RunReporter& reporter, const CreateMLRunInputs& inputs)
                        : all.description();
         };
         const auto& subset = detector.subsetMetrics();
-        QStringList lines = detector.notes();
+        // The notes name the trainer's copies of the pictures; the user knows their own files.
+        QStringList lines;
+        for (const QString& note : detector.notes())
+            lines.append(withSourcePaths(note, dataset));
         lines.append(localizedFormat("Training: %@", {described(detector.trainingMetrics(), subset.training)}));
         lines.append(localizedFormat("Validation: %@", {described(detector.validationMetrics(), subset.validation)}));
         return lines;

@@ -100,9 +100,9 @@ CopiedPicture copyPositive(const LabeledImage& sample, const DatasetPreparationO
 // Prepares the positive samples of one split on a few threads, each sample inside its own scope.
 // Samples whose copies would share a name are taken by one thread in split order, so the later one
 // meets the earlier one's file as when copying one after the other. After a failure no later
-// sample is started.
+// sample is started, and a stop request ends the work at the next sample.
 std::vector<CopiedPicture> copyPositives(const QList<LabeledImage>& samples, const DatasetPreparationOptions& options,
-                                         const QString& folder)
+                                         const QString& folder, const PreparationStopRequest& stop)
 {
     std::vector<CopiedPicture> pictures(static_cast<std::size_t>(samples.size()));
     const std::vector<std::vector<qsizetype>> groups =
@@ -121,6 +121,7 @@ std::vector<CopiedPicture> copyPositives(const QList<LabeledImage>& samples, con
                     break;
                 CopiedPicture& picture = pictures[static_cast<std::size_t>(i)];
                 try {
+                    throwIfStopRequested(stop);
                     picture = copyPositive(samples[i], options, folder);
                 } catch (...) {
                     picture.exception = std::current_exception();
@@ -196,7 +197,8 @@ void waitForPreviousOutputRemoval()
 }
 
 PreparedDataset prepareDetectorDataset(const DatasetPreparationOptions& options,
-                                       const std::optional<QString>& modelFilter, const QString& workingFolder)
+                                       const std::optional<QString>& modelFilter, const QString& workingFolder,
+                                       const PreparationStopRequest& stop)
 {
     PreparedDataset prepared;
     QList<LabeledImage> samples;
@@ -241,7 +243,7 @@ PreparedDataset prepareDetectorDataset(const DatasetPreparationOptions& options,
         const QString folder = dataset.filePath(name);
         if (!QDir().mkpath(folder))
             throw TrainerError(localizedFormat("The folder %@ could not be created.", {folder}));
-        const std::vector<CopiedPicture> pictures = copyPositives(*list, options, folder);
+        const std::vector<CopiedPicture> pictures = copyPositives(*list, options, folder, stop);
         QJsonArray entries;
         qint64 holes = 0;
         qint64 background = 0;
@@ -259,6 +261,7 @@ PreparedDataset prepareDetectorDataset(const DatasetPreparationOptions& options,
                 continue;
             }
             tightened += picture.converted.tightened;
+            prepared.sourceOfCopy.insert(QDir(folder).filePath(picture.name), sample.image);
             QJsonArray annotations;
             for (const PixelBox& box : picture.converted.boxes)
                 annotations.append(QJsonObject{{QStringLiteral("label"), QStringLiteral("bullet_hole")},

@@ -2,6 +2,7 @@
 
 #include "dataset/DatasetPreparationOptions.h"
 #include "dataset/LabelBoxes.h"
+#include "dataset/PreparationStop.h"
 #include "dataset/PreparedDataset.h"
 
 #include <QSizeF>
@@ -29,10 +30,12 @@ namespace scorvane {
 // "Dataset" is moved aside at once and removed in the background. The dataset folders themselves
 // are only read. Throws TrainerError for too few examples, an impossible split or a split without
 // labelled holes, and TrainerError with the file system's reason when a folder, a copy or a file
-// cannot be written. Runs on a worker thread.
+// cannot be written. Asks stop before each sample and throws PreparationStopped at its first
+// yes. Runs on a worker thread.
 [[nodiscard]] PreparedDataset prepareDetectorDataset(const DatasetPreparationOptions& options,
                                                      const std::optional<QString>& modelFilter,
-                                                     const QString& workingFolder);
+                                                     const QString& workingFolder,
+                                                     const PreparationStopRequest& stop = {});
 
 // Waits until the previous outputs that preparations moved aside are removed (the process also
 // waits for them when it exits).

@@ -2,6 +2,7 @@
 
 #include "dataset/ModelTrainingInfo.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -14,6 +15,13 @@ struct PreparedDataset {
     QString validation;
     QStringList report;
     ModelTrainingInfo info;
+    // The dataset file each picture copied into the two folders came from, by the copy's path;
+    // empty when the pictures are not copies.
+    QHash<QString, QString> sourceOfCopy;
 };
+
+// The text with every copy's path, and every copy's bare file name, replaced by the dataset file
+// it came from, so that a message about a copy names the user's own file.
+[[nodiscard]] QString withSourcePaths(QString text, const PreparedDataset& dataset);
 
 } // namespace scorvane

@@ -9,6 +9,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <optional>
 
 namespace scorvane::learning {
 
@@ -96,6 +98,49 @@ DetectorMetrics noMetrics()
     return DetectorMetrics{0, 0, std::nan(""), std::nan("")};
 }
 
+// The pictures of a set that decode, with the candidate boxes found in each, and the reasons
+// for those left out because they cannot be decoded.
+struct DetectedPictures {
+    AnnotatedPictures pictures;
+    std::vector<std::vector<ScoredBox>> detections;
+    QStringList leftOut;
+};
+
+// Detects in the whole set at once; only when one of its pictures cannot be decoded, again one
+// picture at a time, leaving out those that cannot.
+DetectedPictures detectInDecodablePictures(const ObjectDetector::Network& network, const AnnotatedPictures& set,
+                                           double iouThreshold, JobContext& context,
+                                           const std::function<void(std::int64_t)>& progress)
+{
+    DetectedPictures result;
+    try {
+        result.detections =
+            engine::detectInPictures(network, set.pictures, iouThreshold, confidenceFloor, &context, progress);
+        result.pictures = set;
+        return result;
+    } catch (const TrainingError& error) {
+        if (error.kind() != TrainingError::Kind::invalidData)
+            throw;
+    }
+    result.pictures.folder = set.folder;
+    result.pictures.classLabel = set.classLabel;
+    for (std::size_t i = 0; i < set.pictures.size(); ++i) {
+        try {
+            auto found =
+                engine::detectInPictures(network, {set.pictures[i]}, iouThreshold, confidenceFloor, &context, {});
+            result.detections.push_back(std::move(found.front()));
+            result.pictures.pictures.push_back(set.pictures[i]);
+        } catch (const TrainingError& error) {
+            if (error.kind() != TrainingError::Kind::invalidData)
+                throw;
+            result.leftOut.append(QString::fromStdString(error.what()));
+        }
+        if (progress)
+            progress(static_cast<std::int64_t>(i + 1));
+    }
+    return result;
+}
+
 } // namespace
 
 ObjectDetector::ObjectDetector(QString classLabel, Network network, Thresholds thresholds, DetectorMetrics training,
@@ -148,14 +193,11 @@ std::shared_ptr<Job<ObjectDetector>> ObjectDetector::train(const DataSource& tra
             // The validation AP at a few points of the run, on at most a few dozen pictures.
             trainingOptions.onIntermediateNetwork = [&](std::int64_t iteration, const Network& network) {
                 const std::size_t count = std::min<std::size_t>(validation->pictures.size(), 48);
-                const std::vector<AnnotatedPicture> sample(validation->pictures.begin(),
-                                                           validation->pictures.begin() + static_cast<long>(count));
-                const auto found =
-                    engine::detectInPictures(network, sample, Thresholds{}.iou, confidenceFloor, &context, {});
-                std::vector<std::vector<PixelBox>> truth;
-                for (const auto& picture : sample)
-                    truth.push_back(picture.boxes);
-                if (const double precision = averagePrecision(truth, found, 0.5); std::isfinite(precision))
+                AnnotatedPictures sample = *validation;
+                sample.pictures.resize(count);
+                const auto found = detectInDecodablePictures(network, sample, Thresholds{}.iou, context, {});
+                if (const double precision = averagePrecision(truthOf(found.pictures), found.detections, 0.5);
+                    std::isfinite(precision))
                     folder.reportValidation(iteration, precision);
             };
         }
@@ -167,28 +209,37 @@ std::shared_ptr<Job<ObjectDetector>> ObjectDetector::train(const DataSource& tra
         const double pictures =
             static_cast<double>(training.pictures.size() + (validation ? validation->pictures.size() : 0));
         Thresholds thresholds;
+        // Pictures that cannot be decoded are left out of the measurements; the training ones
+        // were also left out of training, and its notes name them.
         auto measure = [&](const AnnotatedPictures& set, double offset) {
-            return engine::detectInPictures(
-                network, set.pictures, thresholds.iou, confidenceFloor, &context, [&](std::int64_t done) {
-                    // Stay below 1 until the model is delivered.
-                    context.setFractionCompleted(trainingShare + (1.0 - trainingShare) * 0.99 *
-                                                                     (offset + static_cast<double>(done)) / pictures);
-                });
+            return detectInDecodablePictures(network, set, thresholds.iou, context, [&](std::int64_t done) {
+                // Stay below 1 until the model is delivered.
+                context.setFractionCompleted(trainingShare + (1.0 - trainingShare) * 0.99 *
+                                                                 (offset + static_cast<double>(done)) / pictures);
+            });
         };
-        const auto trainingTruth = truthOf(training);
-        const auto trainingDetections = measure(training, 0.0);
-        const DetectorMetrics trainingMetrics = measureDetections(trainingTruth, trainingDetections);
+        const auto trainingMeasured = measure(training, 0.0);
+        const auto trainingTruth = truthOf(trainingMeasured.pictures);
+        const DetectorMetrics trainingMetrics = measureDetections(trainingTruth, trainingMeasured.detections);
         SubsetMetrics subset;
-        subset.training = measureSubset(training, trainingDetections, prefix);
+        subset.training = measureSubset(trainingMeasured.pictures, trainingMeasured.detections, prefix);
         DetectorMetrics validationMetrics = noMetrics();
+        std::optional<DetectedPictures> validationMeasured;
         if (validation) {
-            const auto validationTruth = truthOf(*validation);
-            const auto validationDetections = measure(*validation, static_cast<double>(training.pictures.size()));
-            validationMetrics = measureDetections(validationTruth, validationDetections);
-            subset.validation = measureSubset(*validation, validationDetections, prefix);
-            thresholds.confidence = bestConfidenceThreshold(validationTruth, validationDetections);
+            validationMeasured = measure(*validation, static_cast<double>(training.pictures.size()));
+            if (!validationMeasured->leftOut.isEmpty())
+                trained.notes.append(QStringLiteral("Left out %1 validation picture(s): %2")
+                                         .arg(validationMeasured->leftOut.size())
+                                         .arg(validationMeasured->leftOut.join(u' ')));
+        }
+        // Without a validation picture that decodes, the threshold comes from the training pictures.
+        if (validationMeasured && !validationMeasured->pictures.pictures.empty()) {
+            const auto validationTruth = truthOf(validationMeasured->pictures);
+            validationMetrics = measureDetections(validationTruth, validationMeasured->detections);
+            subset.validation = measureSubset(validationMeasured->pictures, validationMeasured->detections, prefix);
+            thresholds.confidence = bestConfidenceThreshold(validationTruth, validationMeasured->detections);
         } else {
-            thresholds.confidence = bestConfidenceThreshold(trainingTruth, trainingDetections);
+            thresholds.confidence = bestConfidenceThreshold(trainingTruth, trainingMeasured.detections);
         }
         return std::make_shared<const ObjectDetector>(training.classLabel, std::move(network), thresholds,
                                                       trainingMetrics, validationMetrics, std::move(trained.notes),

@@ -107,7 +107,8 @@ public:
     };
 
     // Reads and checks the data (and validation data) and the parameters, and returns the
-    // running job at once. Throws TrainingError(invalidData or invalidParameters).
+    // running job at once. Throws TrainingError(invalidData or invalidParameters). Pictures that
+    // cannot be decoded are left out of training and of the measurements, and notes() names them.
     static std::shared_ptr<Job<ObjectDetector>> train(const DataSource& trainingData,
                                                       const BoxAnnotationType& annotationType,
                                                       const ModelParameters& parameters,
@@ -127,7 +128,7 @@ public:
     [[nodiscard]] const Network& network() const { return network_; }
     [[nodiscard]] const Thresholds& thresholds() const { return thresholds_; }
     [[nodiscard]] const DetectorMetrics& trainingMetrics() const { return trainingMetrics_; }
-    // With no validation data the counts are 0 and the precisions NaN.
+    // With no validation data (or none that decodes) the counts are 0 and the precisions NaN.
     [[nodiscard]] const DetectorMetrics& validationMetrics() const { return validationMetrics_; }
     // What the training wants the user to know beside the metrics (for example that it
     // started from scratch), one line each.

@@ -15,8 +15,10 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <mutex>
+#include <thread>
 
 namespace scorvane {
 namespace {
@@ -417,6 +419,32 @@ TEST_F(RunTest, ClosingTheControllerDuringARunDoesNotWaitForever)
     confirmer.release(ScriptedPipeline::Ending::succeed);
     trainer.reset();
     EXPECT_FALSE(confirmer.endingDelivered());
+}
+
+TEST_F(RunTest, ClosingTheControllerAsksTheRunToStopAndCancelDoesNot)
+{
+    useDataset({10, 5, 0, 10});
+    std::atomic<bool> started = false;
+    std::atomic<bool> sawStop = false;
+    // A preparation that would run for a minute unless asked to stop.
+    const CreateMLPipeline preparing = [&](RunReporter&, const CreateMLRunInputs& inputs) {
+        started = true;
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+        while (!inputs.handle->isStopRequested() && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        sawStop = inputs.handle->isStopRequested();
+    };
+    auto closing =
+        std::make_unique<TrainerController>(*settings, localization, desktop, TrainingPipelines{preparing, preparing});
+    closing->setIncludeAllHolesDataset(false);
+    closing->setDatasetPath(QStringLiteral("~/impact"));
+    closing->startTraining();
+    ASSERT_TRUE(testing::processEventsUntil([&] { return started.load(); }));
+    closing->cancelTraining();
+    EXPECT_TRUE(closing->activeJob()->isCancelled());
+    EXPECT_FALSE(closing->activeJob()->isStopRequested()) << "Cancel lets the preparation finish";
+    closing.reset();
+    EXPECT_TRUE(sawStop);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "createml/ConfirmerDataset.h"
 
 #include "createml/CreateMLWorkingFolder.h"
+#include "dataset/PreparationStop.h"
 #include "platform/TrainerError.h"
 #include "support/DatasetFixture.h"
 #include "support/TemporaryHome.h"
@@ -11,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <functional>
 
 namespace scorvane {
@@ -117,6 +119,22 @@ TEST_F(ConfirmerDatasetTest, BuildsBothSplitsInTheWorkingFolder)
     EXPECT_EQ(info.targets->first().days, (QStringList{"2025-03-14", "2025-03-15"}));
     ASSERT_TRUE(info.choice);
     EXPECT_TRUE(info.choice->allData);
+}
+
+TEST_F(ConfirmerDatasetTest, AStopRequestEndsThePreparationWithinAFewSamples)
+{
+    const QTemporaryDir working;
+    constexpr int workers = 2;
+    std::atomic<int> asked = 0;
+    const PreparationStopRequest stop = [&] { return ++asked > 3; };
+    EXPECT_THROW((void)prepareConfirmerDataset(options_, std::nullopt, working.path(), workers, stop),
+                 PreparationStopped);
+    // Each worker stops at the first yes it gets.
+    EXPECT_GE(asked, 4);
+    EXPECT_LE(asked, 3 + workers);
+    EXPECT_LE(fileCount(working.path() + QStringLiteral("/ConfirmerDataset/train/bullet_hole")) +
+                  fileCount(working.path() + QStringLiteral("/ConfirmerDataset/train/background")),
+              3 * 6);
 }
 
 TEST_F(ConfirmerDatasetTest, RefusesWhatCannotTeachTheConfirmer)

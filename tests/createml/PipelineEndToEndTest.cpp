@@ -164,17 +164,27 @@ TEST_F(PipelineTest, DetectorRunInstallsAModelWithItsTrainingData)
     EXPECT_DOUBLE_EQ(json.value(QStringLiteral("averagePrecision50")).toDouble(), logged.averagePrecision50);
 }
 
-TEST_F(PipelineTest, CancelDuringPreparationEndsCancelledWithoutInstalling)
+// Cancel lets the preparation finish and stops the training; a stop request (the process is
+// quitting) ends the preparation itself. Neither installs anything.
+TEST_F(PipelineTest, CancelOrStopDuringPreparationEndsCancelledWithoutInstalling)
 {
-    testing::RecordingRunReporter reporter;
-    const CreateMLRunInputs run = inputs(10);
-    run.handle->cancel();
-    runConfirmerTraining(reporter, run);
-    const auto record = reporter.record();
-    EXPECT_EQ(record.ending, Ending::cancelled);
-    EXPECT_EQ(record.status, QStringLiteral("Training cancelled."));
-    EXPECT_EQ(record.details, QStringLiteral("No new model was installed."));
-    EXPECT_FALSE(QFileInfo::exists(QDir(modelFolder()).filePath(QStringLiteral("BulletHoleDetector.mlmodel"))));
+    const std::pair<const char*, void (CreateMLJobHandle::*)()> requests[] = {
+        {"cancel", &CreateMLJobHandle::cancel}, {"stop", &CreateMLJobHandle::requestStop}};
+    for (const auto& [name, request] : requests) {
+        SCOPED_TRACE(name);
+        for (const CreateMLPipeline& pipeline :
+             {CreateMLPipeline(runConfirmerTraining), CreateMLPipeline(runDetectorTraining)}) {
+            testing::RecordingRunReporter reporter;
+            const CreateMLRunInputs run = inputs(10);
+            ((*run.handle).*request)();
+            pipeline(reporter, run);
+            const auto record = reporter.record();
+            EXPECT_EQ(record.ending, Ending::cancelled);
+            EXPECT_EQ(record.status, QStringLiteral("Training cancelled."));
+            EXPECT_EQ(record.details, QStringLiteral("No new model was installed."));
+            EXPECT_TRUE(QDir(modelFolder()).isEmpty());
+        }
+    }
 }
 
 TEST_F(PipelineTest, TooFewExamplesFailWithTheDatasetMessage)

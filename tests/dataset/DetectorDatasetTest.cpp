@@ -1,5 +1,6 @@
 #include "dataset/DetectorDataset.h"
 #include "dataset/LabelText.h"
+#include "dataset/PreparationStop.h"
 #include "platform/TrainerError.h"
 #include "support/DatasetFixture.h"
 
@@ -15,6 +16,8 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <atomic>
 
 #include <unistd.h>
 
@@ -63,6 +66,22 @@ protected:
         options.tightenedBoxPixels = 20;
     }
 };
+
+TEST_F(DetectorDatasetTest, AStopRequestEndsThePreparationAtTheNextSample)
+{
+    addDay(dataset, QStringLiteral("Fox"), QStringLiteral("20250314"), 12, 0);
+    addDay(dataset, QStringLiteral("Fox"), QStringLiteral("20250315"), 8, 0);
+    // Asked from the copying threads (at most four), once per sample; after the first yes
+    // each thread asks at most once more.
+    std::atomic<int> asked{0};
+    const PreparationStopRequest stop = [&] { return ++asked > 3; };
+    EXPECT_THROW((void)prepareDetectorDataset(options, std::nullopt, working.path(), stop), PreparationStopped);
+    EXPECT_GE(asked.load(), 4);
+    EXPECT_LE(asked.load(), 7);
+    const QDir train(QDir(working.path()).filePath(QStringLiteral("Dataset/train")));
+    EXPECT_LE(train.entryList(QDir::Files).size(), 3);
+    EXPECT_FALSE(train.exists(QStringLiteral("annotations.json")));
+}
 
 TEST_F(DetectorDatasetTest, CopiesPositivesWithTheirBoxesAndReportsEachSplit)
 {

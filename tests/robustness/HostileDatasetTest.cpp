@@ -3,11 +3,16 @@
 // folders the user cannot read. The scan and both preparations must finish with the counts the
 // rules give; nothing may hang or crash.
 #include "createml/ConfirmerDataset.h"
+#include "createml/ConfirmerPipeline.h"
+#include "createml/CreateMLJobHandle.h"
+#include "createml/DetectorPipeline.h"
 #include "dataset/DatasetScan.h"
 #include "dataset/DetectorDataset.h"
 #include "dataset/LabeledImage.h"
 #include "platform/TrainerError.h"
 #include "support/DatasetFixture.h"
+#include "support/RecordingRunReporter.h"
+#include "support/TemporaryHome.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -159,6 +164,48 @@ TEST(HostileDataset, DamagedPicturesAreLeftOutOfTheConfirmerPictures)
     for (const QString& name : written) {
         EXPECT_FALSE(name.contains(u"hostile") || name.contains(u"truncated") || name.contains(u"halfpng"))
             << name.toStdString();
+    }
+}
+
+// A PNG cut in half on each shooting day, so that each split holds one: its header is valid, so
+// the scan and the preparation accept it, but it cannot be decoded. Both runs leave it out, name
+// the user's file in the log (not the trainer's working copy) and still install a model.
+TEST(HostileDataset, TruncatedPicturesAreLeftOutAndNamedAndTheRunCompletes)
+{
+    using Ending = testing::RecordingRunReporter::Ending;
+    struct Case {
+        const char* name;
+        CreateMLPipeline pipeline;
+    };
+    const Case cases[] = {{"detector", runDetectorTraining}, {"confirmer", runConfirmerTraining}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testing::TemporaryHome home;
+        DatasetFixture dataset;
+        addGoodSamples(dataset);
+        const QSize size(256, 256);
+        const QByteArray png = DatasetFixture::imageBytes(size, "PNG");
+        QStringList truncated;
+        for (const char* name : {"Fox/halfpng_20250314_091200.png", "Fox/halfpng_20250315_091300.png"}) {
+            dataset.addSample(QString::fromLatin1(name), DatasetFixture::boxLine(0.5, 0.5, 0.2, 0.2),
+                              {.size = size, .preShot = true});
+            truncated.append(
+                dataset.addFile(QStringLiteral("images/train/") + QString::fromLatin1(name), png.left(png.size() / 2)));
+        }
+
+        CreateMLRunInputs run;
+        run.options.newImpactRoot = dataset.root();
+        run.selectedTarget = run.allTargetsLabel = QStringLiteral("All Target Models");
+        run.iterations = 2;
+        run.handle = std::make_shared<CreateMLJobHandle>();
+        testing::RecordingRunReporter reporter;
+        c.pipeline(reporter, run);
+        const auto record = reporter.record();
+        EXPECT_EQ(record.ending, Ending::succeeded) << record.details.toStdString();
+        const QString log = record.log.join(u'\n');
+        for (const QString& path : truncated)
+            EXPECT_EQ(record.log.filter(path).size(), 1) << path.toStdString() << "\n" << log.toStdString();
+        EXPECT_FALSE(log.contains(u"impact__Fox__halfpng")) << "no line names a working copy\n" << log.toStdString();
     }
 }
 

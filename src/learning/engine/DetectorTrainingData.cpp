@@ -37,6 +37,10 @@ std::vector<CachedPicture> cachePicture(const torch::Tensor& pixels, const std::
     const auto count = static_cast<std::size_t>(std::max<std::int64_t>(1, share / regionBytes));
     std::vector<CachedPicture> regions;
     std::uniform_real_distribution<double> unit(0.0, 1.0);
+    // A share smaller than one region: the picture keeps one with the probability that holds the
+    // expected total at the budget, so memory stays flat however many pictures there are.
+    if (share < regionBytes && unit(random) * static_cast<double>(regionBytes) >= static_cast<double>(share))
+        return {};
     for (std::size_t i = 0; i < count; ++i) {
         int left = 0, top = 0;
         if (!boxes.empty() && unit(random) < holeCentredShare) {

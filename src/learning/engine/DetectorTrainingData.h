@@ -30,10 +30,11 @@ struct PictureCache {
 
 // Decodes every training picture once, several at a time, and keeps it whole when it fits in
 // its fair share of the byte budget (budget / pictures), otherwise as regions around its boxes
-// that fill that share. Memory therefore stays within the budget however many pictures there
-// are. Pictures that do not decode are left out and named. The result depends only on the
-// seed, not on the threads. Calls progress with the fraction of pictures done.
-// Stops early, with what it has, once isCancelled answers true.
+// that fill that share; when the share is smaller than one region, a random choice of pictures
+// with the share's chance keeps one region each. Memory therefore stays within the budget
+// (expected) however many pictures there are. Pictures that do not decode are left out and
+// named. The result depends only on the seed, not on the threads. Calls progress with the
+// fraction of pictures done. Stops early, with what it has, once isCancelled answers true.
 PictureCache cacheTrainingPictures(const AnnotatedPictures& training, std::int64_t budgetBytes, std::uint64_t seed,
                                    const std::function<bool()>& isCancelled,
                                    const std::function<void(double)>& progress);
