@@ -363,7 +363,6 @@ TrainedDetectorNetwork trainDetectorNetwork(const AnnotatedPictures& training, c
 {
     try {
         torch::set_num_threads(availableCores());
-        keepFreedMemoryForReuse();
         torch::manual_seed(options.seed);
         TrainedDetectorNetwork result;
         const auto cache = cacheTrainingPictures(
@@ -380,6 +379,8 @@ TrainedDetectorNetwork trainDetectorNetwork(const AnnotatedPictures& training, c
                          [](const CachedPicture& entry) { return !entry.boxes.empty(); }))
             throw TrainingError(TrainingError::Kind::invalidData, "The training data has no boxes.");
 
+        // After decoding, whose many large picture buffers are better handed back at once.
+        keepFreedMemoryForReuse();
         DetectorNet net;
         const QString weights = options.startingWeights.isEmpty() ? builtInStartingWeights() : options.startingWeights;
         const auto problem = net->loadStartingWeights(weights);
@@ -443,7 +444,6 @@ std::vector<std::vector<ScoredBox>> detectInPictures(const ObjectDetector::Netwo
 {
     try {
         torch::NoGradGuard noGrad;
-        keepFreedMemoryForReuse();
         const FoldedNetwork folded(network);
         std::vector<std::vector<ScoredBox>> result;
         for (const auto& picture : pictures) {
