@@ -1,5 +1,6 @@
 #include "learning/ObjectDetector.h"
 
+#include "learning/DetectorJobProgress.h"
 #include "learning/TrainingError.h"
 #include "learning/coreml/DetectorModelBuilder.h"
 #include "learning/coreml/ModelFile.h"
@@ -8,18 +9,33 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 namespace scorvane::learning {
 
 namespace {
 
-// Share of the fraction completed taken by decoding and the optimiser's iterations; the
-// measurements on the training and validation pictures fill the rest.
-constexpr double trainingShare = 0.85;
 constexpr std::int64_t maximumBatchSize = 256;
 // Detections below this score are left out of the measurements.
 constexpr double confidenceFloor = 0.02;
+// Validation pictures each intermediate measurement reads, at most.
+constexpr std::size_t intermediatePictures = 48;
+// The fraction completed stays below 1 until the model is delivered.
+constexpr double lastFractionBeforeDelivery = 0.999;
+
+double megapixels(const AnnotatedPicture& picture)
+{
+    return static_cast<double>(picture.size.width()) * static_cast<double>(picture.size.height()) / 1e6;
+}
+
+double megapixels(const std::vector<AnnotatedPicture>& pictures)
+{
+    double total = 0;
+    for (const auto& picture : pictures)
+        total += megapixels(picture);
+    return total;
+}
 
 // The confidence threshold with the best F1 score at IoU 0.5 on the given pictures.
 double bestConfidenceThreshold(const std::vector<std::vector<PixelBox>>& truth,
@@ -144,36 +160,71 @@ std::shared_ptr<Job<ObjectDetector>> ObjectDetector::train(const DataSource& tra
                                           JobContext& context) -> std::shared_ptr<const ObjectDetector> {
         const TrainingSession folder(session);
         auto trainingOptions = options;
+        // The validation AP at a few points of the run, on at most a few dozen pictures.
+        std::vector<AnnotatedPicture> intermediateSample;
+        if (validation)
+            intermediateSample.assign(
+                validation->pictures.begin(),
+                validation->pictures.begin() +
+                    static_cast<long>(std::min(validation->pictures.size(), intermediatePictures)));
+
+        const auto started = std::chrono::steady_clock::now();
+        const auto seconds = [&] {
+            return std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+        };
+        DetectorJobProgress::Work work;
+        work.trainingMegapixels = megapixels(training.pictures);
+        work.iterations = trainingOptions.iterations;
+        work.batchSize = trainingOptions.batchSize;
+        work.validationPasses =
+            validation ? static_cast<int>(engine::intermediateNetworkIterations(trainingOptions.iterations,
+                                                                                trainingOptions.intermediateNetworks)
+                                              .size())
+                       : 0;
+        work.passMegapixels = megapixels(intermediateSample);
+        work.measuringMegapixels = work.trainingMegapixels + (validation ? megapixels(validation->pictures) : 0.0);
+        DetectorJobProgress progress(work);
+        const auto report = [&](double fraction) {
+            context.setFractionCompleted(std::min(fraction, lastFractionBeforeDelivery));
+        };
+        // The progress callback of reading pictures: tells progressOf the megapixels read so far,
+        // counted from offset, as each picture is done.
+        const auto reading = [&report](const std::vector<AnnotatedPicture>& pictures, double offset,
+                                       std::function<double(double)> progressOf) {
+            return [&pictures, &report, progressOf = std::move(progressOf), read = offset,
+                    next = std::size_t{0}](std::int64_t done) mutable {
+                for (; next < static_cast<std::size_t>(done); ++next)
+                    read += megapixels(pictures[next]);
+                report(progressOf(read));
+            };
+        };
+
         if (validation) {
-            // The validation AP at a few points of the run, on at most a few dozen pictures.
             trainingOptions.onIntermediateNetwork = [&](std::int64_t iteration, const Network& network) {
-                const std::size_t count = std::min<std::size_t>(validation->pictures.size(), 48);
-                const std::vector<AnnotatedPicture> sample(validation->pictures.begin(),
-                                                           validation->pictures.begin() + static_cast<long>(count));
-                const auto found =
-                    engine::detectInPictures(network, sample, Thresholds{}.iou, confidenceFloor, &context, {});
+                report(progress.validated(0.0, seconds()));
+                const auto found = engine::detectInPictures(
+                    network, intermediateSample, Thresholds{}.iou, confidenceFloor, &context,
+                    reading(intermediateSample, 0.0, [&](double read) { return progress.validated(read, seconds()); }));
                 std::vector<std::vector<PixelBox>> truth;
-                for (const auto& picture : sample)
+                for (const auto& picture : intermediateSample)
                     truth.push_back(picture.boxes);
                 if (const double precision = averagePrecision(truth, found, 0.5); std::isfinite(precision))
                     folder.reportValidation(iteration, precision);
             };
         }
-        auto trained = engine::trainDetectorNetwork(training, trainingOptions, folder, context, [&](double fraction) {
-            context.setFractionCompleted(trainingShare * fraction);
-        });
+        auto trained = engine::trainDetectorNetwork(
+            training, trainingOptions, folder, context, [&](const engine::DetectorTrainingProgress& step) {
+                report(step.iterations > 0 ? progress.iterated(step.iterations, seconds())
+                                           : progress.decoded(step.decoded, seconds()));
+            });
         Network network = std::move(trained.network);
 
-        const double pictures =
-            static_cast<double>(training.pictures.size() + (validation ? validation->pictures.size() : 0));
         Thresholds thresholds;
         auto measure = [&](const AnnotatedPictures& set, double offset) {
+            report(progress.measured(offset, seconds()));
             return engine::detectInPictures(
-                network, set.pictures, thresholds.iou, confidenceFloor, &context, [&](std::int64_t done) {
-                    // Stay below 1 until the model is delivered.
-                    context.setFractionCompleted(trainingShare + (1.0 - trainingShare) * 0.99 *
-                                                                     (offset + static_cast<double>(done)) / pictures);
-                });
+                network, set.pictures, thresholds.iou, confidenceFloor, &context,
+                reading(set.pictures, offset, [&](double read) { return progress.measured(read, seconds()); }));
         };
         const auto trainingTruth = truthOf(training);
         const auto trainingDetections = measure(training, 0.0);
@@ -183,7 +234,7 @@ std::shared_ptr<Job<ObjectDetector>> ObjectDetector::train(const DataSource& tra
         DetectorMetrics validationMetrics = noMetrics();
         if (validation) {
             const auto validationTruth = truthOf(*validation);
-            const auto validationDetections = measure(*validation, static_cast<double>(training.pictures.size()));
+            const auto validationDetections = measure(*validation, work.trainingMegapixels);
             validationMetrics = measureDetections(validationTruth, validationDetections);
             subset.validation = measureSubset(*validation, validationDetections, prefix);
             thresholds.confidence = bestConfidenceThreshold(validationTruth, validationDetections);
