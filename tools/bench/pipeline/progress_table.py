@@ -3,11 +3,11 @@
 remaining-time estimate went, beside the time that was really left.
 
     scorvane-ai-trainer-cli train detector --progress-json --json 2>progress.jsonl >result.json
-    progress_table.py progress.jsonl result.json [--every SECONDS]
+    progress_table.py progress.jsonl result.json [--every SECONDS | --marks S1,S2,...]
 
 progress.jsonl holds the JSON lines --progress-json writes on standard error; result.json is
-the --json result, whose elapsedSeconds is the run's whole duration. One row is printed for the
-first progress line of every interval of SECONDS (default 10).
+the --json result, whose elapsedSeconds is the run's whole duration. One row is printed for every
+multiple of SECONDS (default 10), or for each mark: what the window showed then.
 """
 
 import argparse
@@ -36,6 +36,7 @@ def main():
     parser.add_argument("progress")
     parser.add_argument("result")
     parser.add_argument("--every", type=float, default=10.0)
+    parser.add_argument("--marks", help="comma-separated elapsed seconds")
     args = parser.parse_args()
 
     with open(args.result, encoding="utf-8") as file:
@@ -56,12 +57,17 @@ def main():
 
     print("| elapsed | stage | bar | estimate | actual remaining | estimate error |")
     print("|---|---|---|---|---|---|")
-    next_row = 0.0
-    for entry in rows:
-        elapsed = entry["elapsedSeconds"]
-        if elapsed < next_row:
+    if args.marks:
+        marks = sorted(float(mark) for mark in args.marks.split(","))
+    else:
+        marks = [args.every * i for i in range(int(total // args.every) + 1)]
+    for mark in marks:
+        # What the window shows at the mark: the last progress line by then.
+        shown = [entry for entry in rows if entry["elapsedSeconds"] <= mark]
+        if not shown:
             continue
-        next_row = (elapsed // args.every + 1) * args.every
+        entry = shown[-1]
+        elapsed = entry["elapsedSeconds"]
         actual = total - elapsed
         remaining = entry["remainingSeconds"]
         error = "" if remaining is None or actual <= 0 else "%+.0f %%" % (100.0 * (remaining - actual) / actual)
