@@ -34,8 +34,8 @@ struct DetectorTrainingOptions {
     int intermediateNetworks = 3;
 };
 
-// The iterations after which onIntermediateNetwork is called, when it is set, in order: count
-// evenly spaced ones before the last, or none in a run too short to interrupt.
+// The iterations after which onIntermediateNetwork is called, when it is set, in order: the
+// multiples of iterations / (count + 1) before the last, or none in a run too short to interrupt.
 std::vector<std::int64_t> intermediateNetworkIterations(std::int64_t iterations, int count);
 
 // How far training has come: first the share of the training pictures decoded, then the
