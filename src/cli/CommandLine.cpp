@@ -24,7 +24,8 @@ QSet<QString> optionsOf(Command command)
     switch (command) {
     case Command::train:
         options.unite(preparation);
-        options.unite({QStringLiteral("--iterations"), QStringLiteral("--out"), QStringLiteral("--install")});
+        options.unite({QStringLiteral("--iterations"), QStringLiteral("--out"), QStringLiteral("--install"),
+                       QStringLiteral("--progress-json")});
         break;
     case Command::evaluate:
         options.unite(preparation);
@@ -95,6 +96,8 @@ void applyOption(CommandLineRequest& request, const QString& option, const QStri
         request.outputPath = value;
     else if (option == u"--install")
         request.install = true;
+    else if (option == u"--progress-json")
+        request.progressJson = true;
     else if (option == u"--split") {
         static const std::map<QString, EvaluationSplit> splits{
             {QStringLiteral("validation"), EvaluationSplit::validation},
@@ -230,6 +233,12 @@ QString helpText()
                           "  --out FILE.mlmodel            Save the trained model here (default: the model's own\n"
                           "                                name in the current folder).\n"
                           "  --install                     Install the model for ScorvaneLive as the window does.\n"
+                          "  --progress-json               Write the progress and the training log to standard\n"
+                          "                                error as JSON lines: {\"log\": text} for a log line,\n"
+                          "                                and whenever the window's progress display changes\n"
+                          "                                {\"stage\", \"progress\" (0 to 1), \"estimated\",\n"
+                          "                                \"elapsedSeconds\", \"remainingSeconds\" (null while\n"
+                          "                                estimating)}.\n"
                           "\n"
                           "Evaluation options (evaluate):\n"
                           "  --split validation|train|all  Which prepared pictures to measure (default validation).\n"

@@ -44,6 +44,7 @@ struct CommandLineRequest {
     std::optional<qint64> iterations;
     std::optional<QString> outputPath;
     bool install = false;
+    bool progressJson = false; // progress and log as JSON lines on standard error
     // evaluate
     QString modelPath;
     EvaluationSplit split = EvaluationSplit::validation;

@@ -81,7 +81,10 @@ ExitStatus runTrain(const CommandLineRequest& request)
             c.setConfirmerIterations(*request.iterations);
     }
 
-    TerminalOutput output(c, TerminalOutput::standardErrorIsTerminal());
+    const TerminalOutput::Mode mode = request.progressJson                        ? TerminalOutput::Mode::json
+                                      : TerminalOutput::standardErrorIsTerminal() ? TerminalOutput::Mode::interactive
+                                                                                  : TerminalOutput::Mode::plain;
+    TerminalOutput output(c, mode);
     InterruptWatch interrupt([&] { c.cancelTraining(); });
 
     ExitStatus status = ExitStatus::failed;

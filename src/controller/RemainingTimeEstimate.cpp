@@ -7,6 +7,9 @@ namespace {
 
 constexpr double estimateThreshold = 0.02;
 constexpr double shortestWindowSeconds = 30;
+// A longer run fits over a longer window, but still a short one: a fraction that changes its
+// pace (another program takes the processor) must be followed within a tenth of the run.
+constexpr double windowShareOfTime = 0.125;
 // A fitted rate needs measurements this far apart in time and in progress.
 constexpr double shortestFitSeconds = 3;
 constexpr double smallestFitFraction = 0.005;
@@ -22,7 +25,7 @@ std::optional<double> RemainingTimeEstimate::update(double fraction, double seco
     // than it is read would otherwise look as if it had stood still.
     if (recent_.empty() || (f > recent_.back().fraction && seconds > recent_.back().seconds))
         recent_.push_back({seconds, f});
-    const double windowStart = seconds - std::max(shortestWindowSeconds, seconds / 2);
+    const double windowStart = seconds - std::max(shortestWindowSeconds, seconds * windowShareOfTime);
     while (recent_.size() > 2 && recent_.front().seconds < windowStart)
         recent_.erase(recent_.begin());
 

@@ -1,5 +1,6 @@
 #include "learning/ObjectDetector.h"
 
+#include "learning/DetectorJobProgress.h"
 #include "learning/TrainingError.h"
 #include "learning/coreml/DetectorModelBuilder.h"
 #include "learning/coreml/ModelFile.h"
@@ -8,6 +9,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <functional>
 #include <optional>
@@ -16,12 +18,26 @@ namespace scorvane::learning {
 
 namespace {
 
-// Share of the fraction completed taken by decoding and the optimiser's iterations; the
-// measurements on the training and validation pictures fill the rest.
-constexpr double trainingShare = 0.85;
 constexpr std::int64_t maximumBatchSize = 256;
 // Detections below this score are left out of the measurements.
 constexpr double confidenceFloor = 0.02;
+// Validation pictures each intermediate measurement reads, at most.
+constexpr std::size_t intermediatePictures = 48;
+// The fraction completed stays below 1 until the model is delivered.
+constexpr double lastFractionBeforeDelivery = 0.999;
+
+double megapixels(const AnnotatedPicture& picture)
+{
+    return static_cast<double>(picture.size.width()) * static_cast<double>(picture.size.height()) / 1e6;
+}
+
+double megapixels(const std::vector<AnnotatedPicture>& pictures)
+{
+    double total = 0;
+    for (const auto& picture : pictures)
+        total += megapixels(picture);
+    return total;
+}
 
 // The confidence threshold with the best F1 score at IoU 0.5 on the given pictures.
 double bestConfidenceThreshold(const std::vector<std::vector<PixelBox>>& truth,
@@ -184,67 +200,105 @@ std::shared_ptr<Job<ObjectDetector>> ObjectDetector::train(const DataSource& tra
     options.seed = parameters.seed;
     options.startingWeights = parameters.startingWeights;
 
-    return Job<ObjectDetector>::start([training = std::move(training), validation = std::move(validation), options,
-                                       session, prefix = parameters.subsetNamePrefix](
-                                          JobContext& context) -> std::shared_ptr<const ObjectDetector> {
-        const TrainingSession folder(session);
-        auto trainingOptions = options;
-        if (validation) {
+    return Job<ObjectDetector>::start(
+        [training = std::move(training), validation = std::move(validation), options, session,
+         prefix = parameters.subsetNamePrefix](JobContext& context) -> std::shared_ptr<const ObjectDetector> {
+            const TrainingSession folder(session);
+            auto trainingOptions = options;
             // The validation AP at a few points of the run, on at most a few dozen pictures.
-            trainingOptions.onIntermediateNetwork = [&](std::int64_t iteration, const Network& network) {
-                const std::size_t count = std::min<std::size_t>(validation->pictures.size(), 48);
-                AnnotatedPictures sample = *validation;
-                sample.pictures.resize(count);
-                const auto found = detectInDecodablePictures(network, sample, Thresholds{}.iou, context, {});
-                if (const double precision = averagePrecision(truthOf(found.pictures), found.detections, 0.5);
-                    std::isfinite(precision))
-                    folder.reportValidation(iteration, precision);
-            };
-        }
-        auto trained = engine::trainDetectorNetwork(training, trainingOptions, folder, context, [&](double fraction) {
-            context.setFractionCompleted(trainingShare * fraction);
-        });
-        Network network = std::move(trained.network);
+            AnnotatedPictures intermediateSample;
+            if (validation) {
+                intermediateSample = *validation;
+                intermediateSample.pictures.resize(std::min(validation->pictures.size(), intermediatePictures));
+            }
 
-        const double pictures =
-            static_cast<double>(training.pictures.size() + (validation ? validation->pictures.size() : 0));
-        Thresholds thresholds;
-        // Pictures that cannot be decoded are left out of the measurements; the training ones
-        // were also left out of training, and its notes name them.
-        auto measure = [&](const AnnotatedPictures& set, double offset) {
-            return detectInDecodablePictures(network, set, thresholds.iou, context, [&](std::int64_t done) {
-                // Stay below 1 until the model is delivered.
-                context.setFractionCompleted(trainingShare + (1.0 - trainingShare) * 0.99 *
-                                                                 (offset + static_cast<double>(done)) / pictures);
-            });
-        };
-        const auto trainingMeasured = measure(training, 0.0);
-        const auto trainingTruth = truthOf(trainingMeasured.pictures);
-        const DetectorMetrics trainingMetrics = measureDetections(trainingTruth, trainingMeasured.detections);
-        SubsetMetrics subset;
-        subset.training = measureSubset(trainingMeasured.pictures, trainingMeasured.detections, prefix);
-        DetectorMetrics validationMetrics = noMetrics();
-        std::optional<DetectedPictures> validationMeasured;
-        if (validation) {
-            validationMeasured = measure(*validation, static_cast<double>(training.pictures.size()));
-            if (!validationMeasured->leftOut.isEmpty())
-                trained.notes.append(QStringLiteral("Left out %1 validation picture(s): %2")
-                                         .arg(validationMeasured->leftOut.size())
-                                         .arg(validationMeasured->leftOut.join(u' ')));
-        }
-        // Without a validation picture that decodes, the threshold comes from the training pictures.
-        if (validationMeasured && !validationMeasured->pictures.pictures.empty()) {
-            const auto validationTruth = truthOf(validationMeasured->pictures);
-            validationMetrics = measureDetections(validationTruth, validationMeasured->detections);
-            subset.validation = measureSubset(validationMeasured->pictures, validationMeasured->detections, prefix);
-            thresholds.confidence = bestConfidenceThreshold(validationTruth, validationMeasured->detections);
-        } else {
-            thresholds.confidence = bestConfidenceThreshold(trainingTruth, trainingMeasured.detections);
-        }
-        return std::make_shared<const ObjectDetector>(training.classLabel, std::move(network), thresholds,
-                                                      trainingMetrics, validationMetrics, std::move(trained.notes),
-                                                      std::move(subset));
-    });
+            const auto started = std::chrono::steady_clock::now();
+            const auto seconds = [&] {
+                return std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+            };
+            DetectorJobProgress::Work work;
+            work.trainingMegapixels = megapixels(training.pictures);
+            work.iterations = trainingOptions.iterations;
+            work.batchSize = trainingOptions.batchSize;
+            work.validationPasses =
+                validation ? static_cast<int>(engine::intermediateNetworkIterations(
+                                                  trainingOptions.iterations, trainingOptions.intermediateNetworks)
+                                                  .size())
+                           : 0;
+            work.passMegapixels = megapixels(intermediateSample.pictures);
+            work.measuringMegapixels = work.trainingMegapixels + (validation ? megapixels(validation->pictures) : 0.0);
+            DetectorJobProgress progress(work);
+            const auto report = [&](double fraction) {
+                context.setFractionCompleted(std::min(fraction, lastFractionBeforeDelivery));
+            };
+            // The progress callback of reading pictures: tells progressOf the megapixels read so far,
+            // counted from offset, as each picture is done.
+            const auto reading = [&report](const std::vector<AnnotatedPicture>& pictures, double offset,
+                                           std::function<double(double)> progressOf) {
+                return [&pictures, &report, progressOf = std::move(progressOf), read = offset,
+                        next = std::size_t{0}](std::int64_t done) mutable {
+                    for (; next < static_cast<std::size_t>(done); ++next)
+                        read += megapixels(pictures[next]);
+                    report(progressOf(read));
+                };
+            };
+
+            if (validation) {
+                trainingOptions.onIntermediateNetwork = [&](std::int64_t iteration, const Network& network) {
+                    report(progress.validated(0.0, seconds()));
+                    const auto found =
+                        detectInDecodablePictures(network, intermediateSample, Thresholds{}.iou, context,
+                                                  reading(intermediateSample.pictures, 0.0, [&](double read) {
+                                                      return progress.validated(read, seconds());
+                                                  }));
+                    if (const double precision = averagePrecision(truthOf(found.pictures), found.detections, 0.5);
+                        std::isfinite(precision))
+                        folder.reportValidation(iteration, precision);
+                };
+            }
+            auto trained = engine::trainDetectorNetwork(
+                training, trainingOptions, folder, context, [&](const engine::DetectorTrainingProgress& step) {
+                    report(step.iterations > 0 ? progress.iterated(step.iterations, seconds())
+                                               : progress.decoded(step.decoded, seconds()));
+                });
+            Network network = std::move(trained.network);
+
+            Thresholds thresholds;
+            // Pictures that cannot be decoded are left out of the measurements; the training ones
+            // were also left out of training, and its notes name them.
+            auto measure = [&](const AnnotatedPictures& set, double offset) {
+                report(progress.measured(offset, seconds()));
+                return detectInDecodablePictures(
+                    network, set, thresholds.iou, context,
+                    reading(set.pictures, offset, [&](double read) { return progress.measured(read, seconds()); }));
+            };
+            const auto trainingMeasured = measure(training, 0.0);
+            const auto trainingTruth = truthOf(trainingMeasured.pictures);
+            const DetectorMetrics trainingMetrics = measureDetections(trainingTruth, trainingMeasured.detections);
+            SubsetMetrics subset;
+            subset.training = measureSubset(trainingMeasured.pictures, trainingMeasured.detections, prefix);
+            DetectorMetrics validationMetrics = noMetrics();
+            std::optional<DetectedPictures> validationMeasured;
+            if (validation) {
+                validationMeasured = measure(*validation, work.trainingMegapixels);
+                if (!validationMeasured->leftOut.isEmpty())
+                    trained.notes.append(QStringLiteral("Left out %1 validation picture(s): %2")
+                                             .arg(validationMeasured->leftOut.size())
+                                             .arg(validationMeasured->leftOut.join(u' ')));
+            }
+            // Without a validation picture that decodes, the threshold comes from the training pictures.
+            if (validationMeasured && !validationMeasured->pictures.pictures.empty()) {
+                const auto validationTruth = truthOf(validationMeasured->pictures);
+                validationMetrics = measureDetections(validationTruth, validationMeasured->detections);
+                subset.validation = measureSubset(validationMeasured->pictures, validationMeasured->detections, prefix);
+                thresholds.confidence = bestConfidenceThreshold(validationTruth, validationMeasured->detections);
+            } else {
+                thresholds.confidence = bestConfidenceThreshold(trainingTruth, trainingMeasured.detections);
+            }
+            return std::make_shared<const ObjectDetector>(training.classLabel, std::move(network), thresholds,
+                                                          trainingMetrics, validationMetrics, std::move(trained.notes),
+                                                          std::move(subset));
+        });
 }
 
 std::vector<ScoredBox> ObjectDetector::detect(const QImage& picture, std::optional<double> confidenceThreshold) const

@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QJsonParseError>
 #include <QProcess>
 #include <QRegularExpression>
 
@@ -248,15 +249,53 @@ TEST_F(CliTest, CtrlCDuringTrainingEndsWith130AndInstallsNothing)
     EXPECT_TRUE(treeOf(paths::companionDataFolder()).filter(QStringLiteral("AIModel")).isEmpty());
 }
 
+// Standard error of a run with --progress-json: every line one object, a log line or what the
+// window's progress display shows.
+struct ProgressLines {
+    QString log; // the log lines' texts, one a line
+    std::vector<QJsonObject> progress;
+
+    explicit ProgressLines(const QString& err)
+    {
+        for (const QString& line : err.split(u'\n', Qt::SkipEmptyParts)) {
+            QJsonParseError error;
+            const QJsonObject object = QJsonDocument::fromJson(line.toUtf8(), &error).object();
+            EXPECT_EQ(error.error, QJsonParseError::NoError) << line.toStdString();
+            if (object.contains(QStringLiteral("log")))
+                log += object.value(QStringLiteral("log")).toString() + u'\n';
+            else
+                progress.push_back(object);
+        }
+    }
+};
+
 TEST_F(CliTest, DetectorSavedByTrainMeasuresTheSameInEvaluate)
 {
     const QString model = home.filePath(QStringLiteral("detector.mlmodel"));
-    const CliResult train =
-        runCli({QStringLiteral("train"), QStringLiteral("detector"), QStringLiteral("--iterations"),
-                QStringLiteral("100"), QStringLiteral("--no-all-holes"), QStringLiteral("--out"), model});
+    const CliResult train = runCli({QStringLiteral("train"), QStringLiteral("detector"), QStringLiteral("--iterations"),
+                                    QStringLiteral("100"), QStringLiteral("--no-all-holes"), QStringLiteral("--out"),
+                                    model, QStringLiteral("--progress-json")});
     ASSERT_EQ(train.exitCode, 0) << train.err.toStdString();
-    const QString trained = train.lineStarting(train.err, QStringLiteral("Validation: AP@0.5 "));
+    const ProgressLines lines(train.err);
+    const QString trained = train.lineStarting(lines.log, QStringLiteral("Validation: AP@0.5 "));
     ASSERT_FALSE(trained.isEmpty()) << train.err.toStdString();
+    // The bar and the clock never go back; the measured part of the run brings an estimate.
+    ASSERT_FALSE(lines.progress.empty());
+    double bar = 0, elapsed = 0;
+    bool estimatedTimeShown = false;
+    for (const QJsonObject& progress : lines.progress) {
+        SCOPED_TRACE(QJsonDocument(progress).toJson(QJsonDocument::Compact).toStdString());
+        EXPECT_GE(progress.value(QStringLiteral("progress")).toDouble(), bar);
+        EXPECT_GE(progress.value(QStringLiteral("elapsedSeconds")).toDouble(), elapsed);
+        bar = progress.value(QStringLiteral("progress")).toDouble();
+        elapsed = progress.value(QStringLiteral("elapsedSeconds")).toDouble();
+        const QJsonValue remaining = progress.value(QStringLiteral("remainingSeconds"));
+        EXPECT_TRUE(remaining.isNull() || remaining.toDouble() >= 0);
+        if (!progress.value(QStringLiteral("estimated")).toBool() && remaining.isDouble())
+            estimatedTimeShown = true;
+    }
+    EXPECT_EQ(lines.progress.front().value(QStringLiteral("stage")).toString(), QStringLiteral("Starting"));
+    EXPECT_TRUE(estimatedTimeShown);
 
     const CliResult evaluate =
         runCli({QStringLiteral("evaluate"), model, QStringLiteral("--no-all-holes"), QStringLiteral("--json")});

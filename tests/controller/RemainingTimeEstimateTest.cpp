@@ -1,4 +1,5 @@
 #include "controller/RemainingTimeEstimate.h"
+#include "support/SyntheticDetectorJob.h"
 
 #include <gtest/gtest.h>
 
@@ -54,6 +55,46 @@ TEST(RemainingTimeEstimateTest, SettlesEarlyOnRealisticProgressCurves)
             EXPECT_LE(error, std::max(3.0, 0.1 * actual)) << curve.name << " at " << t << " s";
         }
         EXPECT_TRUE(estimate.update(curve.fraction(curve.length - 1), curve.length - 1, tail)) << curve.name;
+    }
+}
+
+// The hole detector's fraction read once a second, as the progress watcher reads it: the
+// estimate must appear early and be within a quarter of the real time left from an eighth of
+// the run on, also when the steps cost far from what the job first assumes. After the machine
+// slows down it must be that close again within a tenth of the run.
+TEST(RemainingTimeEstimateTest, SettlesEarlyOnHoleDetectorJobs)
+{
+    std::vector<testing::SyntheticDetectorJob> jobs = testing::typicalDetectorJobs();
+    testing::SyntheticDetectorJob busy = jobs.front();
+    busy.name = "machine twice as busy from the middle on";
+    busy.slowdownFrom = 1000;
+    busy.slowdown = 2;
+    jobs.push_back(busy);
+    for (const testing::SyntheticDetectorJob& job : jobs) {
+        SCOPED_TRACE(job.name);
+        const testing::SyntheticDetectorJob::Run run = job.run();
+        // A slowdown nothing could foresee: the estimate is judged once it has had time to see it.
+        const double checkedFrom = job.slowdownFrom > 0 ? run.slowdownAt + 0.1 * run.seconds : 0.125 * run.seconds;
+        RemainingTimeEstimate estimate;
+        std::optional<double> firstEstimateAt;
+        double worstError = 0, worstAt = 0;
+        for (std::size_t second = 1; second < run.fractionAt.size(); ++second) {
+            const auto t = static_cast<double>(second);
+            const std::optional<double> seconds = estimate.update(run.fractionAt[second], t, tail);
+            if (seconds && !firstEstimateAt)
+                firstEstimateAt = t;
+            if (t < checkedFrom)
+                continue;
+            ASSERT_TRUE(seconds) << "at " << t << " s";
+            const double actual = run.seconds - t + tail;
+            if (const double error = std::abs(*seconds - actual) / actual; error > worstError) {
+                worstError = error;
+                worstAt = t;
+            }
+        }
+        EXPECT_LE(worstError, 0.25) << "at " << worstAt << " s of " << run.seconds << " s";
+        ASSERT_TRUE(firstEstimateAt);
+        EXPECT_LE(*firstEstimateAt, 0.05 * run.seconds);
     }
 }
 

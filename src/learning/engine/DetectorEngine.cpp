@@ -357,9 +357,22 @@ int availableCores()
     return static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
 }
 
+std::vector<std::int64_t> intermediateNetworkIterations(std::int64_t iterations, int count)
+{
+    std::vector<std::int64_t> due;
+    const std::int64_t spacing = iterations / (count + 1);
+    // Short runs are not interrupted: a measurement costs as much as dozens of iterations.
+    constexpr std::int64_t shortestSpacing = 50;
+    if (spacing < shortestSpacing)
+        return due;
+    for (std::int64_t iteration = spacing; iteration < iterations; iteration += spacing)
+        due.push_back(iteration);
+    return due;
+}
+
 TrainedDetectorNetwork trainDetectorNetwork(const AnnotatedPictures& training, const DetectorTrainingOptions& options,
                                             const TrainingSession& session, JobContext& context,
-                                            const std::function<void(double)>& progress)
+                                            const std::function<void(const DetectorTrainingProgress&)>& progress)
 {
     try {
         torch::set_num_threads(availableCores());
@@ -367,7 +380,9 @@ TrainedDetectorNetwork trainDetectorNetwork(const AnnotatedPictures& training, c
         TrainedDetectorNetwork result;
         const auto cache = cacheTrainingPictures(
             training, options.cacheBytes, options.seed, [&] { return context.isCancelled(); },
-            [&](double fraction) { progress(options.decodingShare * fraction); });
+            [&](double fraction) {
+                progress({fraction, 0});
+            });
         context.throwIfCancelled();
         if (!cache.undecodable.isEmpty())
             result.notes.append(QStringLiteral("Left out %1 training picture(s) that could not be decoded: %2.")
@@ -395,6 +410,8 @@ TrainedDetectorNetwork trainDetectorNetwork(const AnnotatedPictures& training, c
         // The next batch is cut while the network trains on the current one.
         auto nextBatch = [&] { return makeBatch(cache, options.batchSize, cropSide, random); };
         std::future<Batch> pending = std::async(std::launch::async, nextBatch);
+        const std::vector<std::int64_t> intermediate =
+            intermediateNetworkIterations(options.iterations, options.intermediateNetworks);
         for (std::int64_t iteration = 1; iteration <= options.iterations; ++iteration) {
             context.throwIfCancelled();
             for (auto& group : optimizer.param_groups())
@@ -415,19 +432,15 @@ TrainedDetectorNetwork trainDetectorNetwork(const AnnotatedPictures& training, c
                 session.report(iteration, value, loss.missedCentres);
             if (session.isCheckpointDue(iteration))
                 saveCheckpoint(net, optimizer, iteration, session.checkpointPath(iteration));
-            const std::int64_t spacing = options.iterations / (options.intermediateNetworks + 1);
-            // Short runs are not interrupted: a measurement costs as much as dozens of iterations.
-            constexpr std::int64_t shortestSpacing = 50;
-            if (options.onIntermediateNetwork && spacing >= shortestSpacing && iteration % spacing == 0 &&
-                iteration < options.iterations) {
+            if (options.onIntermediateNetwork &&
+                std::binary_search(intermediate.begin(), intermediate.end(), iteration)) {
                 net->eval();
                 options.onIntermediateNetwork(iteration, net->fold());
                 net->train();
                 if (!problem)
                     net->freezeBackboneNormalisation();
             }
-            progress(options.decodingShare + (1.0 - options.decodingShare) * static_cast<double>(iteration) /
-                                                 static_cast<double>(options.iterations));
+            progress({1.0, iteration});
         }
         net->eval();
         result.network = net->fold();

@@ -28,12 +28,21 @@ struct DetectorTrainingOptions {
     QString startingWeights; // empty: the starting network built into the program
     // Memory for the decoded training pictures, however many there are.
     std::int64_t cacheBytes = std::int64_t{768} * 1024 * 1024;
-    // Share of the progress that decoding takes before the first iteration.
-    double decodingShare = 0.1;
     // Called with the network as it stands at a few evenly spaced iterations during training
     // (not after the last), for example to measure it on the validation pictures.
     std::function<void(std::int64_t iteration, const ObjectDetector::Network& network)> onIntermediateNetwork;
     int intermediateNetworks = 3;
+};
+
+// The iterations after which onIntermediateNetwork is called, when it is set, in order: the
+// multiples of iterations / (count + 1) before the last, or none in a run too short to interrupt.
+std::vector<std::int64_t> intermediateNetworkIterations(std::int64_t iterations, int count);
+
+// How far training has come: first the share of the training pictures decoded, then the
+// iterations done.
+struct DetectorTrainingProgress {
+    double decoded = 0;
+    std::int64_t iterations = 0;
 };
 
 struct TrainedDetectorNetwork {
@@ -44,14 +53,14 @@ struct TrainedDetectorNetwork {
 // Trains the detector network on the pictures, starting from the starting network's weights:
 // every picture is decoded once into a cache of bounded size, then each iteration trains on
 // a batch of augmented crops. Pictures that do not decode are left out and named in the
-// notes. Writes progress reports and checkpoints to the session and calls progress with the
-// fraction of the work done (0 to 1). Throws TrainingError(cancelled) once the context is
+// notes. Writes progress reports and checkpoints to the session and calls progress after each
+// decoded picture and each iteration. Throws TrainingError(cancelled) once the context is
 // cancelled, TrainingError(invalidData) when no picture decodes or none has a box,
 // TrainingError(fileSystem) for a checkpoint that cannot be written and
 // TrainingError(internal) when the training diverges.
 TrainedDetectorNetwork trainDetectorNetwork(const AnnotatedPictures& training, const DetectorTrainingOptions& options,
                                             const TrainingSession& session, JobContext& context,
-                                            const std::function<void(double)>& progress);
+                                            const std::function<void(const DetectorTrainingProgress&)>& progress);
 
 // Candidate boxes of whole pictures at their stored size, decoded one at a time and read in
 // overlapping tiles, suppressed with the IoU threshold and kept from the confidence floor

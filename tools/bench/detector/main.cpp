@@ -22,6 +22,7 @@
 #include "learning/DetectionMetrics.h"
 #include "learning/ModelMetadata.h"
 #include "learning/ObjectDetector.h"
+#include "learning/TrainingProgressLog.h"
 #include "learning/engine/DetectorEngine.h"
 #include "learning/engine/DetectorNet.h"
 #include "learning/engine/DetectorTrainingData.h"
@@ -501,19 +502,34 @@ int main(int argc, char** argv)
                                            finished = true;
                                            done.notify_all();
                                        });
-    double cachedAt = 0, trainedAt = 0;
+    // The steps are timed by the session's loss reports (every 10 iterations): training ends with
+    // the last one, and decoding where the pace of the reports, drawn back, starts.
+    learning::TrainingProgressLog reports(session.sessionDirectory);
+    std::int64_t firstReported = 0, lastReported = 0;
+    double firstReportAt = 0, lastReportAt = 0;
     {
         std::unique_lock lock(mutex);
         while (!finished) {
             done.wait_for(lock, std::chrono::milliseconds(50));
-            const double fraction = job->fractionCompleted();
-            if (cachedAt == 0 && fraction >= 0.085)
-                cachedAt = clock.nsecsElapsed() / 1e9;
-            if (trainedAt == 0 && fraction >= 0.85)
-                trainedAt = clock.nsecsElapsed() / 1e9;
+            for (const auto& entry : reports.readNew()) {
+                if (!entry.loss)
+                    continue;
+                const double now = clock.nsecsElapsed() / 1e9;
+                if (firstReported == 0) {
+                    firstReported = entry.iteration;
+                    firstReportAt = now;
+                }
+                lastReported = entry.iteration;
+                lastReportAt = now;
+            }
         }
     }
     const double total = clock.nsecsElapsed() / 1e9;
+    const double reportedPace = lastReported > firstReported
+                                    ? (lastReportAt - firstReportAt) / static_cast<double>(lastReported - firstReported)
+                                    : 0.0;
+    const double cachedAt = std::max(0.0, firstReportAt - reportedPace * static_cast<double>(firstReported));
+    const double trainedAt = lastReportAt;
     if (!model) {
         try {
             std::rethrow_exception(failure);
