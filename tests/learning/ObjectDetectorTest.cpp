@@ -2,11 +2,15 @@
 
 #include "learning/ObjectDetector.h"
 #include "learning/TrainingError.h"
+#include "learning/TrainingSession.h"
 #include "learning/coreml/DetectorModelBuilder.h"
 #include "learning/coreml/ModelFile.h"
+#include "learning/engine/DetectorEngine.h"
 #include "learning/engine/ReferenceEvaluator.h"
+#include "learning/engine/WeightFile.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -72,9 +76,18 @@ protected:
         parameters.validation = ObjectDetector::DataSource::directoryWithImagesAndJsonAnnotation(validationFolder());
         parameters.maxIterations = iterations;
         parameters.batchSize = batch;
+        parameters.startingWeights = startingWeights;
         const learning::TrainingSessionParameters sessionParameters{folder->filePath(session), 10, 50, iterations};
         return ObjectDetector::train(ObjectDetector::DataSource::directoryWithImagesAndJsonAnnotation(trainFolder()),
                                      {}, parameters, sessionParameters);
+    }
+
+    static std::shared_ptr<learning::Job<ObjectDetector>> startJobFrom(const QString& weights, const QString& session)
+    {
+        startingWeights = weights;
+        auto job = startJob(1, 1, session);
+        startingWeights.clear();
+        return job;
     }
 
     static std::optional<Outcome> start(std::int64_t iterations, std::int64_t batch)
@@ -88,7 +101,45 @@ protected:
 
     static inline QTemporaryDir* folder = nullptr;
     static inline std::shared_ptr<const ObjectDetector> trained;
+    static inline QString startingWeights;
 };
+
+// A few iterations through the engine, handing back the unfolded weights as the starting
+// network's maker stores them.
+learning::engine::TrainedDetectorNetwork trainKeepingWeights(const QString& trainFolder, const QString& session)
+{
+    learning::engine::DetectorTrainingOptions options;
+    options.iterations = 4;
+    options.batchSize = 2;
+    options.keepStoredWeights = true;
+    const auto pictures = learning::readDetectionAnnotations(trainFolder);
+    auto job = learning::Job<learning::engine::TrainedDetectorNetwork>::start([&](learning::JobContext& context) {
+        const learning::TrainingSession folder({session, 10, 50, options.iterations});
+        return std::make_shared<const learning::engine::TrainedDetectorNetwork>(
+            learning::engine::trainDetectorNetwork(pictures, options, folder, context, [](const auto&) {}));
+    });
+    std::mutex mutex;
+    std::condition_variable done;
+    bool finished = false;
+    std::shared_ptr<const learning::engine::TrainedDetectorNetwork> trained;
+    auto subscription = job->subscribe([&](auto value) { trained = std::move(value); },
+                                       [&](std::exception_ptr) {
+                                           std::lock_guard lock(mutex);
+                                           finished = true;
+                                           done.notify_all();
+                                       });
+    std::unique_lock lock(mutex);
+    EXPECT_TRUE(done.wait_for(lock, std::chrono::minutes(5), [&] { return finished; }));
+    return trained ? *trained : learning::engine::TrainedDetectorNetwork{};
+}
+
+double largestDifference(const std::vector<float>& a, const std::vector<float>& b)
+{
+    double largest = a.size() == b.size() ? 0.0 : INFINITY;
+    for (std::size_t i = 0; i < std::min(a.size(), b.size()); ++i)
+        largest = std::max(largest, static_cast<double>(std::abs(a[i] - b[i])));
+    return largest;
+}
 
 TEST_F(ObjectDetectorTest, LearnsToFindObviousHoles)
 {
@@ -138,6 +189,47 @@ TEST_F(ObjectDetectorTest, SameSeedGivesTheSameNetwork)
         EXPECT_EQ(a[i].convolution.weights, b[i].convolution.weights) << "layer " << i;
         EXPECT_EQ(a[i].convolution.bias, b[i].convolution.bias) << "layer " << i;
     }
+}
+
+// A trained detector written as a starting network reads back as written and starts the next
+// training whole (its first step moves the output layer only slightly), while a damaged file
+// means training from scratch with a note saying so.
+TEST_F(ObjectDetectorTest, AStoredDetectorStartsTheNextTrainingWhole)
+{
+    const auto first = trainKeepingWeights(trainFolder(), folder->filePath(QStringLiteral("SessionStored")));
+    ASSERT_FALSE(first.storedWeights.empty());
+    ASSERT_FALSE(first.network.layers.empty());
+    const QString path = folder->filePath(QStringLiteral("start.bin"));
+    learning::engine::writeWeightFile(path, first.storedWeights, QStringLiteral("test"));
+    const auto read = learning::engine::readWeightFile(path);
+    ASSERT_EQ(read.size(), first.storedWeights.size());
+    for (const auto& [name, tensor] : first.storedWeights) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(read.count(name));
+        EXPECT_EQ(read.at(name).shape, tensor.shape);
+        EXPECT_EQ(read.at(name).values, tensor.values);
+    }
+
+    // The first layer (the backbone's stem) and the last (the head's output) both carry over.
+    const auto& layers = first.network.layers;
+    auto moved = [&](const ObjectDetector& model, std::size_t layer) {
+        return largestDifference(layers[layer].convolution.weights, model.network().layers[layer].convolution.weights);
+    };
+    const auto resumed = await(*startJobFrom(path, QStringLiteral("SessionResumed")));
+    ASSERT_TRUE(resumed.model);
+    EXPECT_TRUE(resumed.model->notes().filter(QStringLiteral("scratch")).isEmpty());
+    EXPECT_LT(moved(*resumed.model, 0), 1e-2);
+    EXPECT_LT(moved(*resumed.model, layers.size() - 1), 1e-2);
+
+    QFile damaged(folder->filePath(QStringLiteral("damaged.bin")));
+    QFile whole(path);
+    ASSERT_TRUE(whole.open(QIODevice::ReadOnly) && damaged.open(QIODevice::WriteOnly));
+    damaged.write(whole.read(whole.size() / 2));
+    damaged.close();
+    const auto fresh = await(*startJobFrom(damaged.fileName(), QStringLiteral("SessionFresh")));
+    ASSERT_TRUE(fresh.model);
+    EXPECT_EQ(fresh.model->notes().filter(QStringLiteral("Training from scratch")).size(), 1);
+    EXPECT_GT(moved(*fresh.model, 0), 0.1);
 }
 
 TEST_F(ObjectDetectorTest, CancelEndsTheJobWithACancellation)

@@ -341,7 +341,7 @@ void saveCheckpoint(DetectorNet& net, torch::optim::AdamW& optimizer, std::int64
 
 QString builtInStartingWeights()
 {
-    return QStringLiteral(":/detector/efficientnet-lite0-backbone.bin");
+    return QStringLiteral(":/detector/hole-detector-start.bin");
 }
 
 } // namespace
@@ -444,6 +444,8 @@ TrainedDetectorNetwork trainDetectorNetwork(const AnnotatedPictures& training, c
         }
         net->eval();
         result.network = net->fold();
+        if (options.keepStoredWeights)
+            result.storedWeights = net->storedWeights();
         return result;
     } catch (const c10::Error& error) {
         engineFailed(error);

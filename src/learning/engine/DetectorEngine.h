@@ -3,6 +3,7 @@
 #include "learning/DetectionAnnotations.h"
 #include "learning/DetectionMetrics.h"
 #include "learning/ObjectDetector.h"
+#include "learning/engine/WeightFile.h"
 
 #include <QImage>
 #include <QStringList>
@@ -32,6 +33,8 @@ struct DetectorTrainingOptions {
     // (not after the last), for example to measure it on the validation pictures.
     std::function<void(std::int64_t iteration, const ObjectDetector::Network& network)> onIntermediateNetwork;
     int intermediateNetworks = 3;
+    // Also hand back the trained weights unfolded, as a starting network is stored.
+    bool keepStoredWeights = false;
 };
 
 // The iterations after which onIntermediateNetwork is called, when it is set, in order: the
@@ -47,7 +50,8 @@ struct DetectorTrainingProgress {
 
 struct TrainedDetectorNetwork {
     ObjectDetector::Network network;
-    QStringList notes; // for example pictures left out, or a start from scratch
+    QStringList notes;           // for example pictures left out, or a start from scratch
+    StoredTensors storedWeights; // with keepStoredWeights
 };
 
 // Trains the detector network on the pictures, starting from the starting network's weights:

@@ -206,49 +206,84 @@ torch::Tensor DetectorNetImpl::forward(const torch::Tensor& input)
     return output->forward(y);
 }
 
-std::optional<QString> DetectorNetImpl::loadStartingWeights(const QString& path)
+std::vector<std::pair<std::string, torch::Tensor>> DetectorNetImpl::namedWeights() const
 {
-    std::map<std::string, StoredTensor> stored;
+    std::vector<std::pair<std::string, torch::Tensor>> named;
+    for (const auto& item : named_parameters())
+        named.emplace_back(item.key(), item.value());
+    // The batch counters are integers that inference never reads.
+    for (const auto& item : named_buffers())
+        if (item.value().scalar_type() == torch::kFloat)
+            named.emplace_back(item.key(), item.value());
+    return named;
+}
+
+std::vector<std::pair<torch::Tensor, std::string>> DetectorNetImpl::backboneWeightNames() const
+{
+    std::vector<std::pair<torch::Tensor, std::string>> named;
+    auto unit = [&](const ConvNorm& convNorm, const std::string& conv, const std::string& norm) {
+        named.emplace_back(convNorm->conv->weight, conv + ".weight");
+        named.emplace_back(convNorm->norm->weight, norm + ".weight");
+        named.emplace_back(convNorm->norm->bias, norm + ".bias");
+        named.emplace_back(convNorm->norm->running_mean, norm + ".running_mean");
+        named.emplace_back(convNorm->norm->running_var, norm + ".running_var");
+    };
+    unit(stem, "_conv_stem", "_bn0");
+    for (std::size_t i = 0; i < blocks.size(); ++i) {
+        const std::string prefix = "_blocks." + std::to_string(i) + ".";
+        if (blocks[i]->expand)
+            unit(blocks[i]->expand, prefix + "_expand_conv", prefix + "_bn0");
+        unit(blocks[i]->depthwise, prefix + "_depthwise_conv", prefix + "_bn1");
+        unit(blocks[i]->project, prefix + "_project_conv", prefix + "_bn2");
+    }
+    return named;
+}
+
+std::optional<QString> DetectorNetImpl::loadStartingWeights(const QString& path, StartingWeights* kind)
+{
+    StoredTensors stored;
     try {
         stored = readWeightFile(path);
     } catch (const TrainingError& error) {
         return QString::fromStdString(error.what());
     }
+    // A whole trained detector is stored under the network's own names; the backbone alone
+    // under the names of EfficientNet-Lite0's published weights.
+    std::vector<std::pair<torch::Tensor, std::string>> wanted;
+    const bool whole = stored.count("output.weight") != 0;
+    if (whole)
+        for (auto& [name, tensor] : namedWeights())
+            wanted.emplace_back(tensor, name);
+    else
+        wanted = backboneWeightNames();
     // Every tensor is checked before any is copied, so a damaged file leaves the network as
     // it was initialised.
     std::vector<std::pair<torch::Tensor, const StoredTensor*>> assignments;
-    std::optional<QString> problem;
-    auto take = [&](const torch::Tensor& target, const std::string& name) {
+    for (const auto& [target, name] : wanted) {
         const auto found = stored.find(name);
-        if (found == stored.end() || found->second.shape != target.sizes().vec()) {
-            if (!problem)
-                problem = QStringLiteral("The weight file “%1” has no tensor “%2” of the expected shape.")
-                              .arg(path, QString::fromStdString(name));
-            return;
-        }
+        if (found == stored.end() || found->second.shape != target.sizes().vec())
+            return QStringLiteral("The weight file “%1” has no tensor “%2” of the expected shape.")
+                .arg(path, QString::fromStdString(name));
         assignments.emplace_back(target, &found->second);
-    };
-    auto takeUnit = [&](const ConvNorm& unit, const std::string& conv, const std::string& norm) {
-        take(unit->conv->weight, conv + ".weight");
-        take(unit->norm->weight, norm + ".weight");
-        take(unit->norm->bias, norm + ".bias");
-        take(unit->norm->running_mean, norm + ".running_mean");
-        take(unit->norm->running_var, norm + ".running_var");
-    };
-    takeUnit(stem, "_conv_stem", "_bn0");
-    for (std::size_t i = 0; i < blocks.size(); ++i) {
-        const std::string prefix = "_blocks." + std::to_string(i) + ".";
-        if (blocks[i]->expand)
-            takeUnit(blocks[i]->expand, prefix + "_expand_conv", prefix + "_bn0");
-        takeUnit(blocks[i]->depthwise, prefix + "_depthwise_conv", prefix + "_bn1");
-        takeUnit(blocks[i]->project, prefix + "_project_conv", prefix + "_bn2");
     }
-    if (problem)
-        return problem;
     torch::NoGradGuard noGrad;
     for (auto& [target, source] : assignments)
         target.copy_(torch::from_blob(const_cast<float*>(source->values.data()), target.sizes(), torch::kFloat));
+    if (kind)
+        *kind = whole ? StartingWeights::wholeDetector : StartingWeights::backbone;
     return std::nullopt;
+}
+
+StoredTensors DetectorNetImpl::storedWeights() const
+{
+    StoredTensors stored;
+    for (const auto& [name, tensor] : namedWeights()) {
+        StoredTensor entry;
+        entry.shape = tensor.sizes().vec();
+        entry.values = values(tensor);
+        stored[name] = std::move(entry);
+    }
+    return stored;
 }
 
 void DetectorNetImpl::freezeBackboneNormalisation()

@@ -4,10 +4,13 @@
 // libtorch stays out of every header the rest of the program reads.
 
 #include "learning/ObjectDetector.h"
+#include "learning/engine/WeightFile.h"
 
 #include <torch/torch.h>
 
 #include <optional>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace scorvane::learning::engine {
@@ -52,9 +55,17 @@ struct DetectorNetImpl : torch::nn::Module {
     // Scaled pixels [B, 3, H, W] to the raw head [B, 5, H/4, W/4] (sides rounded up).
     torch::Tensor forward(const torch::Tensor& x);
 
-    // Loads the backbone's starting weights from a weight file; returns why it could not, or
-    // nothing when every backbone tensor was loaded.
-    std::optional<QString> loadStartingWeights(const QString& path);
+    // What a starting weight file held.
+    enum class StartingWeights { backbone, wholeDetector };
+
+    // Loads starting weights from a weight file: either a whole detector written by
+    // storedWeights() or EfficientNet-Lite0's backbone alone. Returns why it could not (the
+    // network is then unchanged), or nothing when every tensor was loaded; kind, when given,
+    // tells which of the two the file held.
+    std::optional<QString> loadStartingWeights(const QString& path, StartingWeights* kind = nullptr);
+
+    // Every weight and normalisation statistic under the network's own names, for a weight file.
+    StoredTensors storedWeights() const;
 
     // Keeps the backbone's normalisation statistics as loaded (they stay in evaluation mode),
     // as fine-tuning with small batches needs; call after train().
@@ -68,6 +79,10 @@ struct DetectorNetImpl : torch::nn::Module {
     torch::nn::Conv2d lateral4{nullptr}, lateral8{nullptr}, lateral16{nullptr};
     ConvNorm headDepthwise1{nullptr}, headPointwise1{nullptr}, headDepthwise2{nullptr}, headPointwise2{nullptr};
     torch::nn::Conv2d output{nullptr};
+
+private:
+    std::vector<std::pair<std::string, torch::Tensor>> namedWeights() const;
+    std::vector<std::pair<torch::Tensor, std::string>> backboneWeightNames() const;
 };
 TORCH_MODULE(DetectorNet);
 

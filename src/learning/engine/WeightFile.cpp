@@ -16,7 +16,7 @@ namespace {
 
 constexpr char magic[] = "SCVWGT1\n";
 constexpr qint64 magicLength = 8;
-// The starting network is about 1 MB; anything far larger is not one of ours.
+// A starting network is 1 to 2 MB; anything far larger is not one of ours.
 constexpr qint64 maximumFileSize = 64 * 1024 * 1024;
 
 [[noreturn]] void damaged(const QString& path, const QString& why)
@@ -27,7 +27,7 @@ constexpr qint64 maximumFileSize = 64 * 1024 * 1024;
 
 } // namespace
 
-std::map<std::string, StoredTensor> readWeightFile(const QString& path)
+StoredTensors readWeightFile(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -49,7 +49,7 @@ std::map<std::string, StoredTensor> readWeightFile(const QString& path)
     const qint64 valueCount = (bytes.size() - valuesStart) / 4;
     const char* values = bytes.constData() + valuesStart;
 
-    std::map<std::string, StoredTensor> tensors;
+    StoredTensors tensors;
     for (const auto& entry : header.object().value(QLatin1String("tensors")).toArray()) {
         const auto object = entry.toObject();
         const std::string name = object.value(QLatin1String("name")).toString().toStdString();
@@ -73,6 +73,39 @@ std::map<std::string, StoredTensor> readWeightFile(const QString& path)
     if (tensors.empty())
         damaged(path, QStringLiteral("it holds no tensors"));
     return tensors;
+}
+
+void writeWeightFile(const QString& path, const StoredTensors& tensors, const QString& source)
+{
+    QJsonArray entries;
+    QByteArray values;
+    qint64 offset = 0;
+    for (const auto& [name, tensor] : tensors) {
+        QJsonArray shape;
+        for (const auto side : tensor.shape)
+            shape.append(static_cast<qint64>(side));
+        entries.append(QJsonObject{{QStringLiteral("name"), QString::fromStdString(name)},
+                                   {QStringLiteral("shape"), shape},
+                                   {QStringLiteral("offset"), offset}});
+        const auto start = values.size();
+        values.resize(start + static_cast<qsizetype>(4 * tensor.values.size()));
+        for (std::size_t i = 0; i < tensor.values.size(); ++i)
+            qToLittleEndian(tensor.values[i], values.data() + start + static_cast<qsizetype>(4 * i));
+        offset += static_cast<qint64>(tensor.values.size());
+    }
+    const QByteArray header =
+        QJsonDocument(QJsonObject{{QStringLiteral("source"), source}, {QStringLiteral("tensors"), entries}})
+            .toJson(QJsonDocument::Compact);
+    QByteArray length(4, '\0');
+    qToLittleEndian(static_cast<quint32>(header.size()), length.data());
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(magic, magicLength) != magicLength ||
+        file.write(length) != length.size() || file.write(header) != header.size() ||
+        file.write(values) != values.size() || !file.flush())
+        throw TrainingError(TrainingError::Kind::fileSystem,
+                            QStringLiteral("The weight file “%1” could not be written: %2")
+                                .arg(path, file.errorString())
+                                .toStdString());
 }
 
 } // namespace scorvane::learning::engine
