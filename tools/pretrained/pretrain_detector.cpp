@@ -2,10 +2,11 @@
 // ImageNet backbone, trained on generated targets of every kind the demo generator draws and on
 // the training days of a real all-holes dataset, then written as a weight file that every user
 // training fine-tunes. The real dataset is split by shooting day as a training run splits it, and
-// its validation day is only measured, never trained on.
+// its validation day is never trained on; --evaluate-on measures the network on a dataset's
+// validation day (the real one, or another).
 //
-//   pretrain_detector --backbone FILE --output FILE [--real DIR] [--generated-per-day N]
-//                     [--days N] [--iterations N] [--seed N]
+//   pretrain_detector --backbone FILE --output FILE [--real DIR] [--evaluate-on DIR]
+//                     [--generated-per-day N] [--days N] [--iterations N] [--seed N]
 #include "dataset/DetectorDataset.h"
 #include "demo/DemoDataset.h"
 #include "learning/DetectionAnnotations.h"
@@ -30,7 +31,7 @@ using namespace scorvane;
 namespace {
 
 struct Arguments {
-    QString backbone, output, real;
+    QString backbone, output, real, evaluateOn;
     int generatedPerDay = 6, days = 4;
     std::int64_t iterations = 12000;
     std::uint64_t seed = 1;
@@ -50,6 +51,8 @@ std::optional<Arguments> parse(const QStringList& arguments)
             parsed.output = value;
         else if (argument == QLatin1String("--real"))
             parsed.real = value;
+        else if (argument == QLatin1String("--evaluate-on"))
+            parsed.evaluateOn = value;
         else if (argument == QLatin1String("--generated-per-day"))
             parsed.generatedPerDay = value.toInt();
         else if (argument == QLatin1String("--days"))
@@ -172,7 +175,7 @@ int main(int argc, char** argv)
     const auto arguments = parse(application.arguments());
     if (!arguments) {
         std::fprintf(stderr, "usage: pretrain_detector --backbone FILE --output FILE [--real DIR] "
-                             "[--generated-per-day N] [--days N] [--iterations N] [--seed N]\n");
+                             "[--evaluate-on DIR] [--generated-per-day N] [--days N] [--iterations N] [--seed N]\n");
         return 2;
     }
     QTemporaryDir work;
@@ -185,10 +188,12 @@ int main(int argc, char** argv)
         const auto generated = training.pictures.size();
         RealSplit real;
         if (!arguments->real.isEmpty()) {
-            std::printf("real pictures from %s, split by shooting day:\n", qPrintable(arguments->real));
-            real = realPictures(arguments->real, work.path());
+            real = realPictures(arguments->real, work.filePath(QStringLiteral("r")));
             append(training, real.training);
         }
+        const auto evaluated = arguments->evaluateOn.isEmpty()
+                                   ? RealSplit{}
+                                   : realPictures(arguments->evaluateOn, work.filePath(QStringLiteral("e")));
         std::printf("training on %zu generated and %zu real pictures (%lld boxes), %lld iterations, seed %llu, "
                     "%d threads on %s; data made in %.0f s\n",
                     generated, real.training.pictures.size(), static_cast<long long>(training.boxCount()),
@@ -213,8 +218,9 @@ int main(int argc, char** argv)
                 .arg(arguments->iterations)
                 .arg(arguments->seed));
         std::printf("wrote %s\n", qPrintable(arguments->output));
-        if (!real.validation.pictures.empty())
-            measure(trained->network, real.validation, "on the real validation day, untouched by training");
+        if (!evaluated.validation.pictures.empty())
+            measure(trained->network, evaluated.validation,
+                    qPrintable(QStringLiteral("on the validation day of %1").arg(arguments->evaluateOn)));
     } catch (const std::exception& error) {
         std::fprintf(stderr, "pretrain_detector: %s\n", error.what());
         return 1;
