@@ -4,7 +4,8 @@
 #include "learning/TrainingError.h"
 #include "learning/coreml/DetectorModelBuilder.h"
 #include "learning/coreml/ModelFile.h"
-#include "learning/engine/DetectorEngine.h"
+#include "learning/engine/DetectorInference.h"
+#include "learning/engine/DetectorTraining.h"
 
 #include <QFileInfo>
 

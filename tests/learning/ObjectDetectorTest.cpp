@@ -5,7 +5,7 @@
 #include "learning/TrainingSession.h"
 #include "learning/coreml/DetectorModelBuilder.h"
 #include "learning/coreml/ModelFile.h"
-#include "learning/engine/DetectorEngine.h"
+#include "learning/engine/DetectorTraining.h"
 #include "learning/engine/ReferenceEvaluator.h"
 #include "learning/engine/WeightFile.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "learning/DetectorJobProgress.h"
-#include "learning/engine/DetectorEngine.h"
+#include "learning/engine/DetectorTraining.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -13,7 +13,9 @@
 #include "learning/DetectionMetrics.h"
 #include "learning/Job.h"
 #include "learning/TrainingSession.h"
-#include "learning/engine/DetectorEngine.h"
+#include "learning/engine/AvailableCores.h"
+#include "learning/engine/DetectorInference.h"
+#include "learning/engine/DetectorTraining.h"
 #include "learning/engine/WeightFile.h"
 
 #include <QCoreApplication>

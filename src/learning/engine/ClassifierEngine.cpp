@@ -1,5 +1,7 @@
 #include "learning/engine/ClassifierEngine.h"
-#include "learning/engine/DetectorEngine.h"
+
+#include "learning/engine/AvailableCores.h"
+#include "learning/engine/EngineFailure.h"
 #include "learning/engine/HeadNetwork.h"
 
 #include "learning/FeatureLayout.h"
@@ -213,8 +215,7 @@ ImageClassifier::Head trainHead(const FeatureTable& training, int classCount, st
         return ImageClassifier::Head{floats(folded), floats(foldedBias), floats(tensorOf(network.weights())),
                                      floats(tensorOf(network.bias()))};
     } catch (const c10::Error& error) {
-        throw TrainingError(TrainingError::Kind::internal,
-                            std::string("The numeric engine failed: ") + error.what_without_backtrace());
+        engineFailed(error);
     }
 }
 

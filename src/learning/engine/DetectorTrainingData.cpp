@@ -1,7 +1,7 @@
 #include "learning/engine/DetectorTrainingData.h"
 
 #include "learning/ObjectDetector.h"
-#include "learning/engine/DetectorEngine.h"
+#include "learning/engine/AvailableCores.h"
 #include "learning/engine/PictureTensor.h"
 
 #include <QBuffer>

@@ -23,7 +23,7 @@
 #include "learning/ModelMetadata.h"
 #include "learning/ObjectDetector.h"
 #include "learning/TrainingProgressLog.h"
-#include "learning/engine/DetectorEngine.h"
+#include "learning/engine/AvailableCores.h"
 #include "learning/engine/DetectorNet.h"
 #include "learning/engine/DetectorTrainingData.h"
 

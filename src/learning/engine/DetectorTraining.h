@@ -19,9 +19,6 @@ class JobContext;
 
 namespace scorvane::learning::engine {
 
-// The number of cores this process may run on; the engine's thread count.
-int availableCores();
-
 struct DetectorTrainingOptions {
     std::int64_t iterations = 1000;
     std::int64_t batchSize = ObjectDetector::defaultBatchSize;
@@ -65,20 +62,5 @@ struct TrainedDetectorNetwork {
 TrainedDetectorNetwork trainDetectorNetwork(const AnnotatedPictures& training, const DetectorTrainingOptions& options,
                                             const TrainingSession& session, JobContext& context,
                                             const std::function<void(const DetectorTrainingProgress&)>& progress);
-
-// Candidate boxes of whole pictures at their stored size, decoded one at a time and read in
-// overlapping tiles, suppressed with the IoU threshold and kept from the confidence floor
-// up. Calls progress with the number of pictures done; context may be null.
-std::vector<std::vector<ScoredBox>> detectInPictures(const ObjectDetector::Network& network,
-                                                     const std::vector<AnnotatedPicture>& pictures, double iouThreshold,
-                                                     double confidenceFloor, JobContext* context,
-                                                     const std::function<void(std::int64_t)>& progress);
-
-std::vector<ScoredBox> detectInPicture(const ObjectDetector::Network& network, const QImage& picture,
-                                       double iouThreshold, double confidenceFloor);
-
-// Raw network outputs for a whole picture read at its own size (one outside the written
-// model's size range is scaled to tileSide x tileSide), as the written model computes them.
-ObjectDetector::TileOutputs evaluateDetectorTile(const ObjectDetector::Network& network, const QImage& tile);
 
 } // namespace scorvane::learning::engine
