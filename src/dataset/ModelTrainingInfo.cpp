@@ -25,231 +25,81 @@ QStringList distinctSorted(QStringList texts)
     return texts;
 }
 
-// Writes JSON the way the platform's encoder does with sorted keys; the callers emit the keys
-// in ascending order themselves.
-class JsonWriter {
-public:
-    void beginObject() { open('{'); }
-    void endObject() { close('}'); }
-    void beginArray() { open('['); }
-    void endArray() { close(']'); }
-
-    void key(const char* name)
-    {
-        separate();
-        out_ += '"';
-        out_ += name;
-        out_ += "\":";
-        justWroteKey_ = true;
-    }
-
-    void string(const QString& text)
-    {
-        separate();
-        out_ += '"';
-        const char16_t* p = QStringView(text).utf16();
-        const char16_t* end = p + text.size();
-        for (; p != end; ++p) {
-            const char16_t c = *p;
-            switch (c) {
-            case u'"':
-                out_ += "\\\"";
-                continue;
-            case u'\\':
-                out_ += "\\\\";
-                continue;
-            case u'/':
-                out_ += "\\/";
-                continue;
-            case u'\b':
-                out_ += "\\b";
-                continue;
-            case u'\f':
-                out_ += "\\f";
-                continue;
-            case u'\n':
-                out_ += "\\n";
-                continue;
-            case u'\r':
-                out_ += "\\r";
-                continue;
-            case u'\t':
-                out_ += "\\t";
-                continue;
-            default:
-                break;
-            }
-            if (c < 0x20) {
-                static constexpr char hex[] = "0123456789abcdef";
-                out_ += "\\u00";
-                out_ += hex[c >> 4];
-                out_ += hex[c & 0xF];
-            } else if (c < 0x80) {
-                out_ += static_cast<char>(c);
-            } else if (QChar::isHighSurrogate(c)) {
-                if (p + 1 == end || !QChar::isLowSurrogate(p[1])) {
-                    failed_ = true;
-                    return;
-                }
-                appendUtf8(QChar::surrogateToUcs4(c, p[1]));
-                ++p;
-            } else if (QChar::isLowSurrogate(c)) {
-                failed_ = true;
-                return;
-            } else {
-                appendUtf8(c);
-            }
-        }
-        out_ += '"';
-    }
-
-    void integer(qint64 value)
-    {
-        separate();
-        out_ += QByteArray::number(value);
-    }
-
-    void boolean(bool value)
-    {
-        separate();
-        out_ += value ? "true" : "false";
-    }
-
-    void strings(const QStringList& texts)
-    {
-        beginArray();
-        for (const QString& text : texts)
-            string(text);
-        endArray();
-    }
-
-    [[nodiscard]] std::optional<QByteArray> result() const
-    {
-        if (failed_)
-            return std::nullopt;
-        return out_;
-    }
-
-private:
-    void open(char bracket)
-    {
-        separate();
-        out_ += bracket;
-        first_ = true;
-    }
-
-    void close(char bracket)
-    {
-        out_ += bracket;
-        first_ = false;
-    }
-
-    // A comma before every value or key but the first of its container; none after a key.
-    void separate()
-    {
-        if (justWroteKey_) {
-            justWroteKey_ = false;
-            return;
-        }
-        if (!first_)
-            out_ += ',';
-        first_ = false;
-    }
-
-    void appendUtf8(char32_t c)
-    {
-        if (c < 0x800) {
-            out_ += static_cast<char>(0xC0 | (c >> 6));
-            out_ += static_cast<char>(0x80 | (c & 0x3F));
-        } else if (c < 0x10000) {
-            out_ += static_cast<char>(0xE0 | (c >> 12));
-            out_ += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            out_ += static_cast<char>(0x80 | (c & 0x3F));
-        } else {
-            out_ += static_cast<char>(0xF0 | (c >> 18));
-            out_ += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-            out_ += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            out_ += static_cast<char>(0x80 | (c & 0x3F));
-        }
-    }
-
-    QByteArray out_;
-    bool first_ = true;
-    bool justWroteKey_ = false;
-    bool failed_ = false;
-};
-
-// Keys in ascending order: "days", "holes", "images", "model", "positives", "type".
-void write(JsonWriter& json, const TargetCount& target)
+// Every text of the value has a UTF-8 form. Qt's writer would turn a lone surrogate into a \u
+// escape that no reader maps back to the text, so such a value is not encoded at all.
+bool textsHaveUtf8Form(const QJsonValue& value)
 {
-    json.beginObject();
-    json.key("days");
-    json.strings(target.days);
-    json.key("holes");
-    json.integer(target.holes);
-    json.key("images");
-    json.integer(target.images);
-    json.key("model");
-    json.string(target.model);
-    json.key("positives");
-    json.integer(target.positives);
-    json.key("type");
-    json.string(target.type);
-    json.endObject();
+    if (value.isString())
+        return QStringView(value.toString()).isValidUtf16();
+    if (value.isArray()) {
+        const QJsonArray array = value.toArray();
+        return std::all_of(array.begin(), array.end(),
+                           [](const QJsonValue& element) { return textsHaveUtf8Form(element); });
+    }
+    if (value.isObject()) {
+        const QJsonObject object = value.toObject();
+        return std::all_of(object.begin(), object.end(),
+                           [](const QJsonValue& element) { return textsHaveUtf8Form(element); });
+    }
+    return true;
 }
 
-void write(JsonWriter& json, const QList<TargetCount>& targets)
+QJsonObject toJson(const TargetCount& target)
 {
-    json.beginArray();
+    return QJsonObject{
+        {QStringLiteral("days"), QJsonArray::fromStringList(target.days)},
+        {QStringLiteral("holes"), target.holes},
+        {QStringLiteral("images"), target.images},
+        {QStringLiteral("model"), target.model},
+        {QStringLiteral("positives"), target.positives},
+        {QStringLiteral("type"), target.type},
+    };
+}
+
+QJsonArray toJson(const QList<TargetCount>& targets)
+{
+    QJsonArray array;
     for (const TargetCount& target : targets)
-        write(json, target);
-    json.endArray();
+        array.append(toJson(target));
+    return array;
 }
 
-// Keys in ascending order: "allData", "chosen", "startedEmpty".
-void write(JsonWriter& json, const DataChoice& choice)
+QJsonObject toJson(const DataChoice& choice)
 {
-    json.beginObject();
-    json.key("allData");
-    json.boolean(choice.allData);
-    json.key("chosen");
-    json.strings(choice.chosen);
-    json.key("startedEmpty");
-    json.boolean(choice.startedEmpty);
-    json.endObject();
+    return QJsonObject{
+        {QStringLiteral("allData"), choice.allData},
+        {QStringLiteral("chosen"), QJsonArray::fromStringList(choice.chosen)},
+        {QStringLiteral("startedEmpty"), choice.startedEmpty},
+    };
 }
 
-// Keys in ascending order: "choice", "datasets", "images", "malformed", "negatives",
-// "positives", "targets".
-void write(JsonWriter& json, const ModelTrainingInfo& info)
+QJsonObject toJson(const ModelTrainingInfo& info)
 {
-    json.beginObject();
-    if (info.choice) {
-        json.key("choice");
-        write(json, *info.choice);
-    }
-    json.key("datasets");
-    json.strings(info.datasets);
-    json.key("images");
-    json.integer(info.images);
-    json.key("malformed");
-    json.integer(info.malformed);
-    json.key("negatives");
-    json.integer(info.negatives);
-    json.key("positives");
-    json.integer(info.positives);
-    if (info.targets) {
-        json.key("targets");
-        write(json, *info.targets);
-    }
-    json.endObject();
+    QJsonObject object{
+        {QStringLiteral("datasets"), QJsonArray::fromStringList(info.datasets)},
+        {QStringLiteral("images"), info.images},
+        {QStringLiteral("malformed"), info.malformed},
+        {QStringLiteral("negatives"), info.negatives},
+        {QStringLiteral("positives"), info.positives},
+    };
+    if (info.choice)
+        object.insert(QStringLiteral("choice"), toJson(*info.choice));
+    if (info.targets)
+        object.insert(QStringLiteral("targets"), toJson(*info.targets));
+    return object;
 }
 
-template <typename Value> std::optional<QByteArray> encode(const Value& value)
+// Qt's compact writer: keys in ascending order, numbers as whole numbers, texts as UTF-8 with the
+// escapes JSON requires. It leaves "/" as it is, while the model metadata has always carried it as
+// "\/"; a "/" byte can only come from a text (no key, number or multi-byte UTF-8 sequence has
+// one), so replacing every one escapes exactly the slashes of the texts.
+template <typename Container> std::optional<QByteArray> encode(const Container& container)
 {
-    JsonWriter json;
-    write(json, value);
-    return json.result();
+    if (!textsHaveUtf8Form(container))
+        return std::nullopt;
+    QByteArray json = QJsonDocument(container).toJson(QJsonDocument::Compact);
+    json.replace('/', "\\/");
+    return json;
 }
 
 // Decoding helpers: each returns false when the value has the wrong type.
@@ -452,22 +302,22 @@ ModelTrainingInfo makeModelTrainingInfo(qint64 images, qint64 positives, qint64 
 
 std::optional<QByteArray> encodeJson(const ModelTrainingInfo& info)
 {
-    return encode(info);
+    return encode(toJson(info));
 }
 
 std::optional<QByteArray> encodeJson(const QList<TargetCount>& targets)
 {
-    return encode(targets);
+    return encode(toJson(targets));
 }
 
 std::optional<QByteArray> encodeJson(const TargetCount& target)
 {
-    return encode(target);
+    return encode(toJson(target));
 }
 
 std::optional<QByteArray> encodeJson(const DataChoice& choice)
 {
-    return encode(choice);
+    return encode(toJson(choice));
 }
 
 std::optional<ModelTrainingInfo> decodeModelTrainingInfo(QByteArrayView json)
