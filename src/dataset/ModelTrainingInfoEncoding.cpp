@@ -90,6 +90,7 @@ template <typename Container> std::optional<QByteArray> encode(const Container& 
     json.replace('/', "\\/");
     return json;
 }
+
 } // namespace
 
 std::optional<QByteArray> encodeJson(const ModelTrainingInfo& info)
