@@ -36,9 +36,10 @@ void runConfirmerTraining(RunReporter& reporter, const CreateMLRunInputs& inputs
         ImageClassifier::ModelParameters parameters;
         parameters.validation = ImageClassifier::DataSource::labeledDirectories(dataset.validation);
         parameters.maxIterations = iterations;
-        return ImageClassifier::train(ImageClassifier::DataSource::labeledDirectories(dataset.train), parameters,
-                                      freshSession(folder, QString::fromLatin1(confirmerSessionFolderName), 5,
-                                                   confirmerCheckpointInterval(iterations), iterations));
+        return ImageClassifier::train(
+            ImageClassifier::DataSource::labeledDirectories(dataset.train), parameters,
+            newSessionAfterDeletingFolder(folder, QString::fromLatin1(confirmerSessionFolderName), 5,
+                                          confirmerCheckpointInterval(iterations), iterations));
     };
     recipe.metricLines = [](const ImageClassifier& classifier, const PreparedDataset&) {
         return QStringList{

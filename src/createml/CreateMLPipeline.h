@@ -148,10 +148,11 @@ void runCreateMLPipeline(RunReporter& reporter, const CreateMLRunInputs& inputs,
     }
 }
 
-// The training-session parameters of a run: a fresh session folder inside the working folder.
-inline createml::TrainingSessionParameters freshSession(const QString& workingFolder, const QString& name,
-                                                        qint64 reportInterval, qint64 checkpointInterval,
-                                                        qint64 iterations)
+// Deletes the folder name inside the working folder with everything in it (a previous run's
+// session), then returns the parameters of a new session in that folder.
+inline createml::TrainingSessionParameters newSessionAfterDeletingFolder(const QString& workingFolder,
+                                                                         const QString& name, qint64 reportInterval,
+                                                                         qint64 checkpointInterval, qint64 iterations)
 {
     const QString folder = QDir(workingFolder).filePath(name);
     QDir(folder).removeRecursively();

@@ -39,9 +39,10 @@ void runDetectorTraining(RunReporter& reporter, const CreateMLRunInputs& inputs)
         annotations.units = learning::BoxAnnotationType::Units::pixel;
         annotations.origin = learning::BoxAnnotationType::Origin::topLeft;
         annotations.anchor = learning::BoxAnnotationType::Anchor::centre;
-        return ObjectDetector::train(
-            ObjectDetector::DataSource::directoryWithImagesAndJsonAnnotation(dataset.train), annotations, parameters,
-            freshSession(folder, QStringLiteral("Session"), 10, detectorCheckpointInterval(iterations), iterations));
+        return ObjectDetector::train(ObjectDetector::DataSource::directoryWithImagesAndJsonAnnotation(dataset.train),
+                                     annotations, parameters,
+                                     newSessionAfterDeletingFolder(folder, QStringLiteral("Session"), 10,
+                                                                   detectorCheckpointInterval(iterations), iterations));
     };
     recipe.metricLines = [](const ObjectDetector& detector, const PreparedDataset& dataset) {
         auto described = [](const learning::DetectorMetrics& all,

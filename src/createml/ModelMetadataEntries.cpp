@@ -1,5 +1,7 @@
 #include "createml/ModelMetadataEntries.h"
 
+#include "dataset/ModelTrainingInfoEncoding.h"
+
 namespace scorvane {
 
 learning::ModelMetadata createMLModelMetadata(const QString& shortDescription, const ModelTrainingInfo& info)

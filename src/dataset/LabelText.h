@@ -63,7 +63,5 @@ inline constexpr qint64 maximumLabelFileBytes = 64 * 1024 * 1024;
 
 // The text of label-file bytes under the rules of readLabelFile; absent when not UTF-8.
 [[nodiscard]] std::optional<QString> decodeLabelBytes(const char* data, qsizetype size);
-// True when the bytes are valid UTF-8 as readLabelFile requires.
-[[nodiscard]] bool isValidUtf8(const char* data, qsizetype size) noexcept;
 
 } // namespace scorvane

@@ -111,46 +111,6 @@ template <typename Char>
     return *word == '\0';
 }
 
-// Decimal exponent of the leading significant digit of a validated decimal mantissa plus its
-// exponent; only its sign matters (it tells an overflow from an underflow).
-[[nodiscard]] inline long long leadingDecimalExponent(const char* text, std::size_t size) noexcept
-{
-    std::size_t i = 0;
-    long long integerDigits = 0;
-    bool seenSignificant = false;
-    long long zerosAfterPoint = 0;
-    for (; i < size && isAsciiDigit(static_cast<unsigned char>(text[i])); ++i) {
-        if (text[i] != '0')
-            seenSignificant = true;
-        if (seenSignificant)
-            ++integerDigits;
-    }
-    if (i < size && text[i] == '.') {
-        ++i;
-        for (; i < size && isAsciiDigit(static_cast<unsigned char>(text[i])); ++i) {
-            if (integerDigits > 0 || text[i] != '0')
-                break;
-            ++zerosAfterPoint;
-        }
-        while (i < size && isAsciiDigit(static_cast<unsigned char>(text[i])))
-            ++i;
-    }
-    long long exponent = 0;
-    if (i < size && (text[i] == 'e' || text[i] == 'E')) {
-        ++i;
-        bool negative = false;
-        if (i < size && (text[i] == '+' || text[i] == '-'))
-            negative = text[i++] == '-';
-        for (; i < size; ++i) {
-            if (exponent < 1'000'000'000LL)
-                exponent = exponent * 10 + (text[i] - '0');
-        }
-        if (negative)
-            exponent = -exponent;
-    }
-    return integerDigits > 0 ? integerDigits - 1 + exponent : exponent - zerosAfterPoint - 1;
-}
-
 // strtod in the "C" locale, whatever locale the process runs in (the Qt application object sets
 // the user's locale, whose decimal separator may be a comma).
 [[nodiscard]] double strtodInCLocale(const char* text) noexcept;
@@ -212,12 +172,10 @@ template <typename Char> [[nodiscard]] std::optional<double> parseFloat(Piece<Ch
     const auto [last, error] = std::from_chars(text, text + size, value, std::chars_format::general);
     if (error == std::errc::result_out_of_range) {
         // The platform readers give infinity on overflow and the nearest representable value
-        // (a subnormal or zero) on underflow; from_chars reports both as out of range.
-        if (leadingDecimalExponent(text, size) >= 0)
-            return sign * std::numeric_limits<double>::infinity();
+        // (a subnormal or zero) on underflow; from_chars reports both as out of range, while
+        // strtod answers each the way they do.
         const std::string terminated(text, size);
-        value = strtodInCLocale(terminated.c_str());
-        return sign * std::fabs(value);
+        return sign * std::fabs(strtodInCLocale(terminated.c_str()));
     }
     if (error != std::errc() || last != text + size)
         return std::nullopt;

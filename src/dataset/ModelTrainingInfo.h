@@ -2,10 +2,7 @@
 
 #include "dataset/LabeledImage.h"
 
-#include <QByteArray>
-#include <QByteArrayView>
 #include <QList>
-#include <QMap>
 #include <QString>
 #include <QStringList>
 
@@ -14,7 +11,8 @@
 namespace scorvane {
 
 // What a Create ML model was trained on, stored in its model metadata through
-// trainingMetadataEntries. Plain values, equatable and hashable field by field; any thread.
+// trainingMetadataEntries (ModelTrainingInfoEncoding.h). Plain values, equatable and hashable field by field; any
+// thread.
 struct ModelTrainingInfo {
     // Samples of one target type and target model.
     struct TargetCount {
@@ -75,7 +73,7 @@ makeTargetCounts(const QList<ModelTrainingInfo::SampleSummary>& summaries);
 [[nodiscard]] ModelTrainingInfo::DataChoice makeDataChoice(const std::optional<QString>& modelFilter,
                                                            const QList<LabeledImage>& samples);
 
-// Assembles a record as the preparing Parts do: negatives = images - positives, datasets made
+// Assembles the record both dataset preparations store: negatives = images - positives, datasets made
 // distinct and sorted, targets = makeTargetCounts(summaries), choice = makeDataChoice(filter,
 // samples); both always present.
 [[nodiscard]] ModelTrainingInfo makeModelTrainingInfo(qint64 images, qint64 positives, qint64 malformed,
@@ -83,34 +81,5 @@ makeTargetCounts(const QList<ModelTrainingInfo::SampleSummary>& summaries);
                                                       const QList<ModelTrainingInfo::SampleSummary>& summaries,
                                                       const std::optional<QString>& modelFilter,
                                                       const QList<LabeledImage>& samples);
-
-// JSON coding: compact UTF-8, object keys in ascending order, "/" written as "\/" (as the
-// platform's encoder does), other escapes as JSON requires (\" \\ \b \f \n \r \t, other control
-// characters as \u00xx); text beyond ASCII is written as UTF-8. Absent when a text cannot be
-// encoded (a lone UTF-16 surrogate). A record's absent "targets" / "choice" are left out.
-[[nodiscard]] std::optional<QByteArray> encodeJson(const ModelTrainingInfo& info);
-[[nodiscard]] std::optional<QByteArray> encodeJson(const QList<ModelTrainingInfo::TargetCount>& targets);
-[[nodiscard]] std::optional<QByteArray> encodeJson(const ModelTrainingInfo::TargetCount& target);
-[[nodiscard]] std::optional<QByteArray> encodeJson(const ModelTrainingInfo::DataChoice& choice);
-
-// Decoding: every key but "targets" and "choice" is required, numbers must be whole and fit
-// 64 bits, unknown keys are ignored. Absent when the text is not such JSON.
-[[nodiscard]] std::optional<ModelTrainingInfo> decodeModelTrainingInfo(QByteArrayView json);
-[[nodiscard]] std::optional<QList<ModelTrainingInfo::TargetCount>> decodeTargetCounts(QByteArrayView json);
-[[nodiscard]] std::optional<ModelTrainingInfo::DataChoice> decodeDataChoice(QByteArrayView json);
-
-// The "scorvane.training." entries of the model metadata. An entry whose JSON cannot be
-// encoded is left out; the others are still produced.
-[[nodiscard]] QMap<QString, QString> trainingMetadataEntries(const ModelTrainingInfo& info);
-
-namespace training_metadata_keys {
-inline constexpr auto images = QStringView(u"scorvane.training.images");
-inline constexpr auto positives = QStringView(u"scorvane.training.positives");
-inline constexpr auto negatives = QStringView(u"scorvane.training.negatives");
-inline constexpr auto malformed = QStringView(u"scorvane.training.malformed");
-inline constexpr auto datasets = QStringView(u"scorvane.training.datasets");
-inline constexpr auto targets = QStringView(u"scorvane.training.targets");
-inline constexpr auto choice = QStringView(u"scorvane.training.choice");
-} // namespace training_metadata_keys
 
 } // namespace scorvane

@@ -16,7 +16,9 @@ namespace scorvane {
 // A child process whose standard output and standard error share one pipe. It is launched and
 // read by one worker thread; isRunning, terminate and processId may be called from any thread.
 // The process is reaped only under the object's lock, so its id can never belong to another
-// process while a stop request is sent to it.
+// process while a stop request is sent to it. QProcess does not fit: it must be used from the
+// thread that owns it, through that thread's event loop, while here a blocking worker reads and
+// any thread may stop the child's whole process group.
 class ChildProcess {
 public:
     // Why launch failed, with the system's reason in the message.

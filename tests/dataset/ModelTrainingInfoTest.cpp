@@ -1,4 +1,6 @@
 #include "dataset/ModelTrainingInfo.h"
+#include "dataset/ModelTrainingInfoEncoding.h"
+#include "support/ModelTrainingInfoDecoding.h"
 
 #include "support/QtPrinting.h"
 

@@ -3,6 +3,8 @@
 #include "dataset/LabelBoxes.h"
 #include "dataset/LabelText.h"
 
+#include <QByteArrayView>
+
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -28,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const char* bytes = reinterpret_cast<const char*>(data + 1);
     const auto length = static_cast<qsizetype>(size - 1);
 
-    const bool valid = isValidUtf8(bytes, length);
+    const bool valid = QByteArrayView(bytes, length).isValidUtf8();
     const std::optional<QString> text = decodeLabelBytes(bytes, length);
     check(valid == text.has_value());
     if (!text)

@@ -4,7 +4,7 @@
 #include "learning/TrainingError.h"
 #include "learning/coreml/ClassifierModelBuilder.h"
 #include "learning/coreml/ModelFile.h"
-#include "learning/engine/ReferenceEvaluator.h"
+#include "support/ReferenceEvaluator.h"
 
 #include <QDir>
 #include <QFile>

@@ -6,8 +6,8 @@
 #include "learning/coreml/DetectorModelBuilder.h"
 #include "learning/coreml/ModelFile.h"
 #include "learning/engine/DetectorTraining.h"
-#include "learning/engine/ReferenceEvaluator.h"
 #include "learning/engine/WeightFile.h"
+#include "support/ReferenceEvaluator.h"
 
 #include <QDir>
 #include <QFile>

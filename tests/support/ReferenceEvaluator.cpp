@@ -1,4 +1,4 @@
-#include "learning/engine/ReferenceEvaluator.h"
+#include "support/ReferenceEvaluator.h"
 
 #include "learning/TrainingError.h"
 
