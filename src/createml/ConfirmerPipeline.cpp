@@ -20,6 +20,34 @@ QString accuracyText(double classificationError, int decimals)
     return QString::asprintf("%.*f%%", decimals, (1.0 - classificationError) * 100.0);
 }
 
+namespace {
+
+// Starts the image classifier's training on the prepared before/after pictures, in a fresh
+// session folder.
+std::shared_ptr<createml::TrainingJob<ImageClassifier>> trainConfirmer(const PreparedDataset& dataset,
+                                                                       qint64 iterations, const QString& folder)
+{
+    ImageClassifier::ModelParameters parameters;
+    parameters.validation = ImageClassifier::DataSource::labeledDirectories(dataset.validation);
+    parameters.maxIterations = iterations;
+    return ImageClassifier::train(ImageClassifier::DataSource::labeledDirectories(dataset.train), parameters,
+                                  freshSession(folder, QString::fromLatin1(confirmerSessionFolderName), 5,
+                                               confirmerCheckpointInterval(iterations), iterations));
+}
+
+// Writes "BulletHoleConfirmer.mlmodel" with its metadata into the working folder; returns its path.
+QString writeConfirmerModel(const ImageClassifier& classifier, const ModelTrainingInfo& info, const QString& folder)
+{
+    const QString path = QDir(folder).filePath(QStringLiteral("BulletHoleConfirmer.mlmodel"));
+    QFile::remove(path);
+    classifier.write(path, createMLModelMetadata(QStringLiteral("Scorvane shot confirmer: before/after bullet-hole "
+                                                                "check trained with Apple Create ML."),
+                                                 info));
+    return path;
+}
+
+} // namespace
+
 void runConfirmerTraining(RunReporter& reporter, const CreateMLRunInputs& inputs)
 {
     CreateMLPipelineRecipe<ImageClassifier> recipe;
@@ -32,27 +60,13 @@ void runConfirmerTraining(RunReporter& reporter, const CreateMLRunInputs& inputs
         return localizedFormat("[ScorvaneLive] Shot confirmer training started (%@ iterations).",
                                {QString::number(iterations)});
     };
-    recipe.startTraining = [](const PreparedDataset& dataset, qint64 iterations, const QString& folder) {
-        ImageClassifier::ModelParameters parameters;
-        parameters.validation = ImageClassifier::DataSource::labeledDirectories(dataset.validation);
-        parameters.maxIterations = iterations;
-        return ImageClassifier::train(ImageClassifier::DataSource::labeledDirectories(dataset.train), parameters,
-                                      freshSession(folder, QString::fromLatin1(confirmerSessionFolderName), 5,
-                                                   confirmerCheckpointInterval(iterations), iterations));
-    };
+    recipe.startTraining = trainConfirmer;
     recipe.metricLines = [](const ImageClassifier& classifier, const PreparedDataset&) {
         return QStringList{
             localizedFormat("Training: %@", {accuracyText(classifier.trainingMetrics().classificationError, 1)}),
             localizedFormat("Validation: %@", {accuracyText(classifier.validationMetrics().classificationError, 1)})};
     };
-    recipe.write = [](const ImageClassifier& classifier, const ModelTrainingInfo& info, const QString& folder) {
-        const QString path = QDir(folder).filePath(QStringLiteral("BulletHoleConfirmer.mlmodel"));
-        QFile::remove(path);
-        classifier.write(path, createMLModelMetadata(QStringLiteral("Scorvane shot confirmer: before/after bullet-hole "
-                                                                    "check trained with Apple Create ML."),
-                                                     info));
-        return path;
-    };
+    recipe.write = writeConfirmerModel;
     recipe.exportName = QStringLiteral("BulletHoleConfirmer.mlmodel");
     recipe.libraryLabel = QStringLiteral("CreateML-ShotConfirmer");
     recipe.successTexts = [](const ImageClassifier& classifier) {

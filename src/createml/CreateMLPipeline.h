@@ -55,12 +55,14 @@ template <class Model> struct CreateMLPipelineRecipe {
         prepare;
     // The log line announcing training, given the iteration count.
     std::function<QString(qint64 iterations)> trainingStartedLine;
+    // Starts the training and returns its job at once (trainDetector, trainConfirmer).
     std::function<std::shared_ptr<createml::TrainingJob<Model>>(const PreparedDataset& dataset, qint64 iterations,
                                                                 const QString& workingFolder)>
         startTraining;
     // The "Training: ..." and "Validation: ..." lines, after any notes of the training.
     std::function<QStringList(const Model& model, const PreparedDataset& dataset)> metricLines;
-    // Writes the model with its metadata into the working folder; returns its path.
+    // Writes the model with its metadata into the working folder and returns its path
+    // (writeDetectorModel, writeConfirmerModel).
     std::function<QString(const Model& model, const ModelTrainingInfo& info, const QString& workingFolder)> write;
     // The names the installed model is exported and listed under.
     QString exportName;
@@ -105,8 +107,8 @@ void runCreateMLPipeline(RunReporter& reporter, const CreateMLRunInputs& inputs,
         const auto trainingStart = std::chrono::steady_clock::now();
         std::shared_ptr<const Model> model;
         try {
-            ProgressWatcher watcher(inputs.handle, reporter, trainingStart, createMLProgressBand,
-                                    QDir(workingFolder).filePath(sessionFolderName<Model>()));
+            const auto watcher = watchJobProgress(inputs.handle, reporter, trainingStart,
+                                                  QDir(workingFolder).filePath(sessionFolderName<Model>()));
             model = firstResult(recipe.startTraining(dataset, inputs.iterations, workingFolder), *inputs.handle);
         } catch (const std::exception& error) {
             if (inputs.handle->isCancelled()) {

@@ -10,6 +10,39 @@ namespace scorvane {
 
 using learning::ObjectDetector;
 
+namespace {
+
+// Starts the object detector's training on the prepared dataset, in a fresh session folder.
+std::shared_ptr<createml::TrainingJob<ObjectDetector>> trainDetector(const PreparedDataset& dataset, qint64 iterations,
+                                                                     const QString& folder)
+{
+    ObjectDetector::ModelParameters parameters;
+    parameters.validation = ObjectDetector::DataSource::directoryWithImagesAndJsonAnnotation(dataset.validation);
+    parameters.maxIterations = iterations;
+    // New-impact pictures label only their newest hole, so older holes count as false
+    // alarms there: the all-holes pictures are also measured alone.
+    parameters.subsetNamePrefix = detectorCopyPrefix(layout::allHolesSource);
+    learning::BoxAnnotationType annotations;
+    annotations.units = learning::BoxAnnotationType::Units::pixel;
+    annotations.origin = learning::BoxAnnotationType::Origin::topLeft;
+    annotations.anchor = learning::BoxAnnotationType::Anchor::centre;
+    return ObjectDetector::train(
+        ObjectDetector::DataSource::directoryWithImagesAndJsonAnnotation(dataset.train), annotations, parameters,
+        freshSession(folder, QStringLiteral("Session"), 10, detectorCheckpointInterval(iterations), iterations));
+}
+
+// Writes "BulletHoleDetector.mlmodel" with its metadata into the working folder; returns its path.
+QString writeDetectorModel(const ObjectDetector& detector, const ModelTrainingInfo& info, const QString& folder)
+{
+    const QString path = QDir(folder).filePath(QStringLiteral("BulletHoleDetector.mlmodel"));
+    QFile::remove(path);
+    detector.write(path, createMLModelMetadata(
+                             QStringLiteral("Scorvane bullet-hole detector trained with Apple Create ML."), info));
+    return path;
+}
+
+} // namespace
+
 qint64 detectorCheckpointInterval(qint64 iterations)
 {
     return iterations < 500 ? 50 : iterations / 10;
@@ -28,21 +61,7 @@ void runDetectorTraining(RunReporter& reporter, const CreateMLRunInputs& inputs)
                                "and Neural Engine.",
                                {QString::number(iterations)});
     };
-    recipe.startTraining = [](const PreparedDataset& dataset, qint64 iterations, const QString& folder) {
-        ObjectDetector::ModelParameters parameters;
-        parameters.validation = ObjectDetector::DataSource::directoryWithImagesAndJsonAnnotation(dataset.validation);
-        parameters.maxIterations = iterations;
-        // New-impact pictures label only their newest hole, so older holes count as false
-        // alarms there: the all-holes pictures are also measured alone.
-        parameters.subsetNamePrefix = detectorCopyPrefix(layout::allHolesSource);
-        learning::BoxAnnotationType annotations;
-        annotations.units = learning::BoxAnnotationType::Units::pixel;
-        annotations.origin = learning::BoxAnnotationType::Origin::topLeft;
-        annotations.anchor = learning::BoxAnnotationType::Anchor::centre;
-        return ObjectDetector::train(
-            ObjectDetector::DataSource::directoryWithImagesAndJsonAnnotation(dataset.train), annotations, parameters,
-            freshSession(folder, QStringLiteral("Session"), 10, detectorCheckpointInterval(iterations), iterations));
-    };
+    recipe.startTraining = trainDetector;
     recipe.metricLines = [](const ObjectDetector& detector, const PreparedDataset& dataset) {
         auto described = [](const learning::DetectorMetrics& all,
                             const std::optional<learning::DetectorMetrics>& subset) {
@@ -59,13 +78,7 @@ void runDetectorTraining(RunReporter& reporter, const CreateMLRunInputs& inputs)
         lines.append(localizedFormat("Validation: %@", {described(detector.validationMetrics(), subset.validation)}));
         return lines;
     };
-    recipe.write = [](const ObjectDetector& detector, const ModelTrainingInfo& info, const QString& folder) {
-        const QString path = QDir(folder).filePath(QStringLiteral("BulletHoleDetector.mlmodel"));
-        QFile::remove(path);
-        detector.write(path, createMLModelMetadata(
-                                 QStringLiteral("Scorvane bullet-hole detector trained with Apple Create ML."), info));
-        return path;
-    };
+    recipe.write = writeDetectorModel;
     recipe.exportName = QStringLiteral("BulletHoleDetector.mlmodel");
     recipe.libraryLabel = QStringLiteral("CreateML-Detector");
     recipe.successTexts = [](const ObjectDetector&) {

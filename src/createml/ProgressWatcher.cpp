@@ -57,4 +57,12 @@ void ProgressWatcher::watch()
     }
 }
 
+std::unique_ptr<ProgressWatcher> watchJobProgress(std::shared_ptr<CreateMLJobHandle> handle, RunReporter& reporter,
+                                                  std::chrono::steady_clock::time_point trainingStart,
+                                                  const QString& sessionFolder)
+{
+    return std::make_unique<ProgressWatcher>(std::move(handle), reporter, trainingStart, createMLProgressBand,
+                                             sessionFolder);
+}
+
 } // namespace scorvane

@@ -45,4 +45,11 @@ private:
     std::thread thread_;
 };
 
+// Watches a Create ML training: maps the handle's job fraction onto the Create ML band of the bar
+// and passes on the curve points of the session folder, until the returned watcher goes.
+[[nodiscard]] std::unique_ptr<ProgressWatcher> watchJobProgress(std::shared_ptr<CreateMLJobHandle> handle,
+                                                                RunReporter& reporter,
+                                                                std::chrono::steady_clock::time_point trainingStart,
+                                                                const QString& sessionFolder);
+
 } // namespace scorvane
