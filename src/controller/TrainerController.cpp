@@ -3,7 +3,6 @@
 #include "controller/AllHolesDatasetPath.h"
 #include "controller/DemoDatasetCreation.h"
 #include "controller/MainThreadHop.h"
-#include "createml/CreateMLJobHandle.h"
 #include "dataset/DatasetScan.h"
 #include "install/ExportedModel.h"
 #include "log/TrainingConsole.h"
@@ -15,6 +14,7 @@
 #include "results/ValidationEvaluation.h"
 #include "rtdetr/ChildProcesses.h"
 #include "rtdetr/KitLocations.h"
+#include "run/CreateMLJobHandle.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -32,7 +32,7 @@ TrainerController::TrainerController(SettingsStore& settings, Localization& loca
     , settings_(settings)
     , localization_(localization)
     , desktop_(desktop)
-    , datasetPath_(paths::companionDataFolderTilde() + QStringLiteral("/AITrainingDataset"))
+    , datasetPath_(paths::companionDataFolderTilde() + u'/' + paths::newImpactDatasetFolderName)
     , selectedTargetModel_(allTargetModelsLabel)
     , iterations_(settings.integer(settings_keys::createMLIterations).value_or(2000))
     , modelKind_(modelKindFromRawValue(settings.text(settings_keys::modelKind).value_or(QString())))

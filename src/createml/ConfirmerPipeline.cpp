@@ -2,13 +2,14 @@
 
 #include "createml/ConfirmerDataset.h"
 #include "createml/CreateMLPipeline.h"
-#include "createml/CreateMLWorkingFolder.h"
 #include "createml/ModelMetadataEntries.h"
-#include "learning/ImageClassifier.h"
+#include "createml/TrainingFramework.h"
+#include "install/ModelFileNames.h"
+#include "run/CreateMLWorkingFolder.h"
 
 namespace scorvane {
 
-using learning::ImageClassifier;
+using createml::ImageClassifier;
 
 qint64 confirmerCheckpointInterval(qint64 iterations)
 {
@@ -38,7 +39,7 @@ std::shared_ptr<createml::TrainingJob<ImageClassifier>> trainConfirmer(const Pre
 // Writes "BulletHoleConfirmer.mlmodel" with its metadata into the working folder; returns its path.
 QString writeConfirmerModel(const ImageClassifier& classifier, const ModelTrainingInfo& info, const QString& folder)
 {
-    const QString path = QDir(folder).filePath(QStringLiteral("BulletHoleConfirmer.mlmodel"));
+    const QString path = QDir(folder).filePath(confirmerModelFileName);
     QFile::remove(path);
     classifier.write(path, createMLModelMetadata(QStringLiteral("Scorvane shot confirmer: before/after bullet-hole "
                                                                 "check trained with Apple Create ML."),
@@ -67,7 +68,7 @@ void runConfirmerTraining(RunReporter& reporter, const CreateMLRunInputs& inputs
             localizedFormat("Validation: %@", {accuracyText(classifier.validationMetrics().classificationError, 1)})};
     };
     recipe.write = writeConfirmerModel;
-    recipe.exportName = QStringLiteral("BulletHoleConfirmer.mlmodel");
+    recipe.exportName = confirmerModelFileName;
     recipe.libraryLabel = QStringLiteral("CreateML-ShotConfirmer");
     recipe.successTexts = [](const ImageClassifier& classifier) {
         return std::pair{

@@ -1,18 +1,19 @@
 #pragma once
 
-#include "createml/CreateMLJobHandle.h"
-#include "createml/CreateMLRun.h"
-#include "createml/CreateMLWorkingFolder.h"
 #include "createml/FirstResult.h"
 #include "createml/ModelCopy.h"
 #include "createml/ProgressWatcher.h"
-#include "createml/RunReporter.h"
 #include "createml/TrainingFramework.h"
 #include "dataset/PreparationStop.h"
 #include "dataset/PreparedDataset.h"
 #include "install/ModelInstaller.h"
 #include "platform/Localization.h"
 #include "platform/TrainerError.h"
+#include "results/ValidationEvaluation.h"
+#include "run/CreateMLJobHandle.h"
+#include "run/CreateMLRun.h"
+#include "run/CreateMLWorkingFolder.h"
+#include "run/RunReporter.h"
 
 #include <QDir>
 
@@ -22,6 +23,10 @@
 #include <type_traits>
 
 namespace scorvane {
+
+// The session folders the trainings write inside the working folder.
+inline constexpr const char* detectorSessionFolderName = "Session";
+inline constexpr const char* confirmerSessionFolderName = "ConfirmerSession";
 
 // The session folder a model's training writes, inside the working folder.
 template <class Model> QString sessionFolderName()
@@ -70,14 +75,6 @@ template <class Model> struct CreateMLPipelineRecipe {
     // Status and details of the installed ending.
     std::function<std::pair<QString, QString>(const Model& model)> successTexts;
 };
-
-// The text a failed run shows for an error.
-inline QString errorDescription(const std::exception& error)
-{
-    if (const auto* trainer = dynamic_cast<const TrainerError*>(&error))
-        return trainer->message();
-    return QString::fromUtf8(error.what());
-}
 
 // The body of a Create ML run, on the run's worker thread: prepare the data, train while the
 // progress watcher maps the job's fraction onto the bar, write and install the model (or only

@@ -2,13 +2,14 @@
 
 #include "createml/CreateMLPipeline.h"
 #include "createml/ModelMetadataEntries.h"
+#include "createml/TrainingFramework.h"
 #include "dataset/DatasetLayout.h"
 #include "dataset/DetectorDataset.h"
-#include "learning/ObjectDetector.h"
+#include "install/ModelFileNames.h"
 
 namespace scorvane {
 
-using learning::ObjectDetector;
+using createml::ObjectDetector;
 
 namespace {
 
@@ -22,19 +23,20 @@ std::shared_ptr<createml::TrainingJob<ObjectDetector>> trainDetector(const Prepa
     // New-impact pictures label only their newest hole, so older holes count as false
     // alarms there: the all-holes pictures are also measured alone.
     parameters.subsetNamePrefix = detectorCopyPrefix(layout::allHolesSource);
-    learning::BoxAnnotationType annotations;
-    annotations.units = learning::BoxAnnotationType::Units::pixel;
-    annotations.origin = learning::BoxAnnotationType::Origin::topLeft;
-    annotations.anchor = learning::BoxAnnotationType::Anchor::centre;
-    return ObjectDetector::train(
-        ObjectDetector::DataSource::directoryWithImagesAndJsonAnnotation(dataset.train), annotations, parameters,
-        freshSession(folder, QStringLiteral("Session"), 10, detectorCheckpointInterval(iterations), iterations));
+    createml::BoxAnnotationType annotations;
+    annotations.units = createml::BoxAnnotationType::Units::pixel;
+    annotations.origin = createml::BoxAnnotationType::Origin::topLeft;
+    annotations.anchor = createml::BoxAnnotationType::Anchor::centre;
+    return ObjectDetector::train(ObjectDetector::DataSource::directoryWithImagesAndJsonAnnotation(dataset.train),
+                                 annotations, parameters,
+                                 freshSession(folder, QString::fromLatin1(detectorSessionFolderName), 10,
+                                              detectorCheckpointInterval(iterations), iterations));
 }
 
 // Writes "BulletHoleDetector.mlmodel" with its metadata into the working folder; returns its path.
 QString writeDetectorModel(const ObjectDetector& detector, const ModelTrainingInfo& info, const QString& folder)
 {
-    const QString path = QDir(folder).filePath(QStringLiteral("BulletHoleDetector.mlmodel"));
+    const QString path = QDir(folder).filePath(detectorModelFileName);
     QFile::remove(path);
     detector.write(path, createMLModelMetadata(
                              QStringLiteral("Scorvane bullet-hole detector trained with Apple Create ML."), info));
@@ -63,8 +65,8 @@ void runDetectorTraining(RunReporter& reporter, const CreateMLRunInputs& inputs)
     };
     recipe.startTraining = trainDetector;
     recipe.metricLines = [](const ObjectDetector& detector, const PreparedDataset& dataset) {
-        auto described = [](const learning::DetectorMetrics& all,
-                            const std::optional<learning::DetectorMetrics>& subset) {
+        auto described = [](const createml::DetectorMetrics& all,
+                            const std::optional<createml::DetectorMetrics>& subset) {
             return subset
                        ? localizedFormat("%@; all-holes pictures alone: %@", {all.description(), subset->description()})
                        : all.description();
@@ -79,7 +81,7 @@ void runDetectorTraining(RunReporter& reporter, const CreateMLRunInputs& inputs)
         return lines;
     };
     recipe.write = writeDetectorModel;
-    recipe.exportName = QStringLiteral("BulletHoleDetector.mlmodel");
+    recipe.exportName = detectorModelFileName;
     recipe.libraryLabel = QStringLiteral("CreateML-Detector");
     recipe.successTexts = [](const ObjectDetector&) {
         return std::pair{localized("Model trained and installed successfully."),

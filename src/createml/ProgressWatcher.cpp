@@ -1,6 +1,6 @@
 #include "createml/ProgressWatcher.h"
 
-#include "createml/CreateMLJobHandle.h"
+#include "run/CreateMLJobHandle.h"
 
 namespace scorvane {
 
@@ -11,7 +11,7 @@ ProgressWatcher::ProgressWatcher(std::shared_ptr<CreateMLJobHandle> handle, RunR
     , reporter_(reporter)
     , trainingStart_(trainingStart)
     , band_(band)
-    , curveLog_(sessionFolder.isEmpty() ? std::nullopt : std::optional<learning::TrainingProgressLog>(sessionFolder))
+    , curveLog_(sessionFolder.isEmpty() ? std::nullopt : std::optional<createml::TrainingProgressLog>(sessionFolder))
     , thread_([this] { watch(); })
 {}
 
@@ -37,7 +37,7 @@ void ProgressWatcher::reportNewCurvePoints()
 {
     if (!curveLog_)
         return;
-    const std::vector<learning::TrainingProgressEntry> entries = curveLog_->readNew();
+    const std::vector<createml::TrainingProgressEntry> entries = curveLog_->readNew();
     if (!entries.empty())
         reporter_.reportTrainingCurve(entries);
 }

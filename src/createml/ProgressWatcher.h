@@ -1,7 +1,7 @@
 #pragma once
 
-#include "createml/RunReporter.h"
-#include "learning/TrainingProgressLog.h"
+#include "createml/TrainingFramework.h"
+#include "run/RunReporter.h"
 
 #include <chrono>
 #include <condition_variable>
@@ -38,7 +38,7 @@ private:
     RunReporter& reporter_;
     std::chrono::steady_clock::time_point trainingStart_;
     ProgressBand band_;
-    std::optional<learning::TrainingProgressLog> curveLog_;
+    std::optional<createml::TrainingProgressLog> curveLog_;
     std::mutex mutex_;
     std::condition_variable wake_;
     bool stopping_ = false;

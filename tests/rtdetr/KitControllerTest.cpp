@@ -1,7 +1,6 @@
 // Whole kit actions through the controller, against the shell test kit in kits/full: its scripts
 // run as real child processes through the kit folder in a temporary home.
 #include "controller/TrainerController.h"
-#include "createml/CreateMLJobHandle.h"
 #include "install/ModelInstaller.h"
 #include "log/TrainingConsole.h"
 #include "platform/Localization.h"
@@ -11,6 +10,7 @@
 #include "rtdetr/KitLocations.h"
 #include "rtdetr/RTDETRPipeline.h"
 #include "rtdetr/WindowsTransfer.h"
+#include "run/CreateMLJobHandle.h"
 #include "support/EventLoopWait.h"
 #include "support/RecordingDesktopActions.h"
 #include "support/TemporaryHome.h"

@@ -99,7 +99,7 @@ int main(int argc, char** argv)
         if (!testing::saveGrab(window, output.filePath(QStringLiteral("rtdetr-tools-installed.png"))))
             result = 1;
 
-        RTDETRLicenceView sheet;
+        RTDETRLicenceView sheet(trainer.rtdetrLicenceText());
         sheet.show();
         testing::runEventsFor(300);
         if (!testing::saveGrab(sheet, output.filePath(QStringLiteral("rtdetr-licence.png"))))

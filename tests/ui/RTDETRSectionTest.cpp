@@ -2,11 +2,12 @@
 // with a real controller whose kit copy is a small kit written into the sandbox home.
 #include "UiFixture.h"
 
-#include "createml/RunReporter.h"
 #include "platform/SettingsKeys.h"
 #include "rtdetr/KitLocations.h"
 #include "rtdetr/RTDETRPipeline.h"
+#include "run/RunReporter.h"
 #include "support/EventLoopWait.h"
+#include "support/RunDriver.h"
 #include "ui/ContentView.h"
 #include "ui/FlowRow.h"
 #include "ui/IconLabel.h"
@@ -224,7 +225,8 @@ TEST_F(RTDETRSectionTest, TrainingDisablesTheKitButtonsButNotOpenFolder)
     child<QPushButton>("openRTDETRFolder")->click();
     EXPECT_EQ(fixture_.desktop.openedFolders, QStringList{kit::kitFolder()});
 
-    trainer().endRunCancelled(QStringLiteral("Training cancelled."), QStringLiteral("No new model was installed."));
+    testing::RunDriver{trainer()}.endRunCancelled(QStringLiteral("Training cancelled."),
+                                                  QStringLiteral("No new model was installed."));
     for (const char* name : {"createMLOption", "installRTDETRTools", "exportDatasetForWindows"})
         EXPECT_TRUE(enabled(name)) << name;
     EXPECT_FALSE(enabled("importWindowsTraining")) << "the tools are still missing";
@@ -339,6 +341,7 @@ TEST_F(RTDETRSectionTest, ConvertButtonNeedsAFinishedTrainingAndTheTools)
 
 TEST_F(RTDETRSectionTest, LicenceTextJoinsTheKitsNoticeAndLicence)
 {
+    fixture_.makeController();
     const QString separator = QStringLiteral("\n\n————————————————————————————————\n\n");
     ASSERT_EQ(separator.size(), 4 + 32);
     const QByteArray notice = "# Notice\n\nRT-DETR © 2023 the authors\n";
@@ -363,8 +366,8 @@ TEST_F(RTDETRSectionTest, LicenceTextJoinsTheKitsNoticeAndLicence)
                 ASSERT_TRUE(writeFile(kitResource(name), *content));
             }
         }
-        EXPECT_EQ(RTDETRLicenceView::licenceText(), c.expected);
-        RTDETRLicenceView sheet;
+        EXPECT_EQ(trainer().rtdetrLicenceText(), c.expected);
+        RTDETRLicenceView sheet(trainer().rtdetrLicenceText());
         EXPECT_EQ(sheet.text(), c.expected);
         const QString shown = sheet.findChild<QPlainTextEdit*>(QStringLiteral("licenceText"))->toPlainText();
         if (c.expected.isEmpty()) {
@@ -374,7 +377,7 @@ TEST_F(RTDETRSectionTest, LicenceTextJoinsTheKitsNoticeAndLicence)
         }
     }
     kit::overrideKitResources(QDir(kitResources()).filePath(QStringLiteral("missing")));
-    EXPECT_EQ(RTDETRLicenceView::licenceText(), QString()) << "no kit copy at all";
+    EXPECT_EQ(trainer().rtdetrLicenceText(), QString()) << "no kit copy at all";
 }
 
 TEST_F(RTDETRSectionTest, LicenceLinkOpensTheSheetAndCloseDismissesIt)
