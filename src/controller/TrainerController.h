@@ -31,9 +31,6 @@ struct ValidationResults;
 
 namespace scorvane {
 
-namespace learning {
-struct TrainingProgressEntry;
-} // namespace learning
 namespace testing {
 struct RunDriver;
 } // namespace testing

@@ -2,7 +2,6 @@
 
 #include "createml/ConfirmerDataset.h"
 #include "createml/CreateMLPipeline.h"
-#include "createml/ModelMetadataEntries.h"
 #include "createml/TrainingFramework.h"
 #include "install/ModelFileNames.h"
 #include "run/CreateMLWorkingFolder.h"
@@ -39,12 +38,10 @@ std::shared_ptr<createml::TrainingJob<ImageClassifier>> trainConfirmer(const Pre
 // Writes "BulletHoleConfirmer.mlmodel" with its metadata into the working folder; returns its path.
 QString writeConfirmerModel(const ImageClassifier& classifier, const ModelTrainingInfo& info, const QString& folder)
 {
-    const QString path = QDir(folder).filePath(confirmerModelFileName);
-    QFile::remove(path);
-    classifier.write(path, createMLModelMetadata(QStringLiteral("Scorvane shot confirmer: before/after bullet-hole "
-                                                                "check trained with Apple Create ML."),
-                                                 info));
-    return path;
+    return writeModelFile(classifier, confirmerModelFileName,
+                          QStringLiteral("Scorvane shot confirmer: before/after bullet-hole check trained with Apple "
+                                         "Create ML."),
+                          info, folder);
 }
 
 } // namespace

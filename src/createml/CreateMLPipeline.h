@@ -2,6 +2,7 @@
 
 #include "createml/FirstResult.h"
 #include "createml/ModelCopy.h"
+#include "createml/ModelMetadataEntries.h"
 #include "createml/ProgressWatcher.h"
 #include "createml/TrainingFramework.h"
 #include "dataset/PreparationStop.h"
@@ -16,6 +17,7 @@
 #include "run/RunReporter.h"
 
 #include <QDir>
+#include <QFile>
 
 #include <chrono>
 #include <functional>
@@ -145,6 +147,18 @@ void runCreateMLPipeline(RunReporter& reporter, const CreateMLRunInputs& inputs,
     } catch (const std::exception& error) {
         fail(errorDescription(error));
     }
+}
+
+// Writes a trained model with its metadata into the working folder under fileName, replacing an
+// earlier file of that name; returns its path.
+template <class Model>
+QString writeModelFile(const Model& model, const QString& fileName, const QString& shortDescription,
+                       const ModelTrainingInfo& info, const QString& workingFolder)
+{
+    const QString path = QDir(workingFolder).filePath(fileName);
+    QFile::remove(path);
+    model.write(path, createMLModelMetadata(shortDescription, info));
+    return path;
 }
 
 // The training-session parameters of a run: a fresh session folder inside the working folder.

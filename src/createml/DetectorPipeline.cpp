@@ -1,7 +1,6 @@
 #include "createml/DetectorPipeline.h"
 
 #include "createml/CreateMLPipeline.h"
-#include "createml/ModelMetadataEntries.h"
 #include "createml/TrainingFramework.h"
 #include "dataset/DatasetLayout.h"
 #include "dataset/DetectorDataset.h"
@@ -36,11 +35,8 @@ std::shared_ptr<createml::TrainingJob<ObjectDetector>> trainDetector(const Prepa
 // Writes "BulletHoleDetector.mlmodel" with its metadata into the working folder; returns its path.
 QString writeDetectorModel(const ObjectDetector& detector, const ModelTrainingInfo& info, const QString& folder)
 {
-    const QString path = QDir(folder).filePath(detectorModelFileName);
-    QFile::remove(path);
-    detector.write(path, createMLModelMetadata(
-                             QStringLiteral("Scorvane bullet-hole detector trained with Apple Create ML."), info));
-    return path;
+    return writeModelFile(detector, detectorModelFileName,
+                          QStringLiteral("Scorvane bullet-hole detector trained with Apple Create ML."), info, folder);
 }
 
 } // namespace
