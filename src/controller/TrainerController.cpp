@@ -27,7 +27,7 @@ namespace scorvane {
 const QString TrainerController::allTargetModelsLabel = QStringLiteral("All Target Models");
 
 TrainerController::TrainerController(SettingsStore& settings, Localization& localization, DesktopActions& desktop,
-                                     TrainingPipelines pipelines, QObject* parent)
+                                     TrainingPipelines pipelines, KitResourcesLookup kitResources, QObject* parent)
     : QObject(parent)
     , settings_(settings)
     , localization_(localization)
@@ -49,6 +49,7 @@ TrainerController::TrainerController(SettingsStore& settings, Localization& loca
     , tightenedBoxPixels_(settings.integer(settings_keys::tightenedBoxPixels).value_or(20))
     , console_(std::make_unique<TrainingConsole>())
     , pipelines_(std::move(pipelines))
+    , kitResources_(std::move(kitResources))
 {
     // Quitting stops every kit process that is still running; nothing else needs saving then.
     if (QCoreApplication* application = QCoreApplication::instance())

@@ -52,8 +52,14 @@ class TrainerController : public QObject {
     Q_OBJECT
 
 public:
+    // Where the program's master copy of the RT-DETR kit is, asked whenever the kit folder is
+    // refreshed or compared; absent when the program carries none.
+    using KitResourcesLookup = std::function<std::optional<QString>()>;
+
+    // kitResources: by default the copy installed beside the program (kit::kitResources).
     TrainerController(SettingsStore& settings, Localization& localization, DesktopActions& desktop,
-                      TrainingPipelines pipelines = {}, QObject* parent = nullptr);
+                      TrainingPipelines pipelines = {}, KitResourcesLookup kitResources = {},
+                      QObject* parent = nullptr);
     ~TrainerController() override;
 
     // The fixed label of the all-target-models choice; it is not translated.
@@ -189,6 +195,8 @@ private:
     void joinWorker();
     // Refreshes the shared RT-DETR kit folder from the program's copy; the kit subsystem supplies it.
     void prepareKit();
+    // The kit's master copy, when the lookup names a folder that exists.
+    [[nodiscard]] std::optional<QString> kitResourcesFolder() const;
 
     SettingsStore& settings_;
     Localization& localization_;
@@ -229,6 +237,7 @@ private:
     std::unique_ptr<TrainingConsole> console_;
     QTimer* progressTimer_ = nullptr;
     TrainingPipelines pipelines_;
+    KitResourcesLookup kitResources_;
     std::shared_ptr<MainThreadHop> hop_;
     std::thread worker_;
 
@@ -275,7 +284,6 @@ public:
     void importWindowsTraining();
     // True when the kit folder holds an identical copy of every file of the program's kit.
     [[nodiscard]] bool kitScriptsMatch() const;
-    void reportKitScriptsMismatch();
     // True when the kit folder holds an interpreter and the training scripts.
     [[nodiscard]] bool rtdetrToolsInstalled() const;
     // The licence texts of the program's kit copy (see kit::licenceText), empty when it has none.
@@ -287,6 +295,7 @@ private:
     void finishToolInstallation(bool succeeded);
     // Refreshes the kit folder; false, with the mismatch reported, when its scripts still differ.
     [[nodiscard]] bool kitScriptsReady();
+    void reportKitScriptsMismatch();
     // The stored RT-DETR passes within the range a kit training accepts.
     [[nodiscard]] qint64 kitEpochs() const;
     void refuseKitCommand(const QString& status, const QString& details);

@@ -76,9 +76,15 @@ private:
     std::thread thread_;
 };
 
+std::optional<QString> TrainerController::kitResourcesFolder() const
+{
+    const std::optional<QString> folder = kitResources_ ? kitResources_() : kit::kitResources();
+    return folder && QFileInfo(*folder).isDir() ? folder : std::nullopt;
+}
+
 void TrainerController::prepareKit()
 {
-    const std::optional<QString> resources = kit::kitResources();
+    const std::optional<QString> resources = kitResourcesFolder();
     if (!resources)
         return;
     try {
@@ -92,7 +98,7 @@ void TrainerController::prepareKit()
 
 bool TrainerController::kitScriptsMatch() const
 {
-    const std::optional<QString> resources = kit::kitResources();
+    const std::optional<QString> resources = kitResourcesFolder();
     return resources && kit::kitScriptsMatch(*resources, kit::kitFolder());
 }
 
@@ -114,7 +120,7 @@ void TrainerController::refuseKitCommand(const QString& status, const QString& d
 
 QString TrainerController::rtdetrLicenceText() const
 {
-    const std::optional<QString> resources = kit::kitResources();
+    const std::optional<QString> resources = kitResourcesFolder();
     return resources ? kit::licenceText(*resources) : QString();
 }
 

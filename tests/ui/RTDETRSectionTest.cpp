@@ -62,13 +62,12 @@ protected:
         for (const char* script : {"export_dataset.py", "train.py", "export_coreml.py", "transfer.py"})
             ASSERT_TRUE(writeFile(kitResource(script), "# kit script\n"));
         ASSERT_TRUE(writeFile(kitResource("setup.sh"), setupScript));
-        kit::overrideKitResources(kitResources());
+        fixture_.kitResources = kitResources();
     }
     void TearDown() override
     {
         model_.reset();
         fixture_.trainer.reset();
-        kit::overrideKitResources(std::nullopt);
     }
 
     [[nodiscard]] QString kitResources() const { return fixture_.home.filePath(QStringLiteral("kit-resources")); }
@@ -89,9 +88,9 @@ protected:
         // The section goes before the controller it watches.
         model_.reset();
         const CreateMLPipeline leaveRunOpen = [](RunReporter&, const CreateMLRunInputs&) {};
-        fixture_.trainer =
-            std::make_unique<TrainerController>(*fixture_.settings, *fixture_.localization, fixture_.desktop,
-                                                TrainingPipelines{leaveRunOpen, leaveRunOpen});
+        fixture_.trainer = std::make_unique<TrainerController>(
+            *fixture_.settings, *fixture_.localization, fixture_.desktop, TrainingPipelines{leaveRunOpen, leaveRunOpen},
+            [this] { return fixture_.kitResources; });
         trainer().setModelKind(kind);
         trainer().setDetectorEngine(engine);
         model_ = std::make_unique<ModelSection>(trainer());
@@ -376,7 +375,7 @@ TEST_F(RTDETRSectionTest, LicenceTextJoinsTheKitsNoticeAndLicence)
             EXPECT_EQ(shown, c.expected);
         }
     }
-    kit::overrideKitResources(QDir(kitResources()).filePath(QStringLiteral("missing")));
+    fixture_.kitResources = QDir(kitResources()).filePath(QStringLiteral("missing"));
     EXPECT_EQ(trainer().rtdetrLicenceText(), QString()) << "no kit copy at all";
 }
 
