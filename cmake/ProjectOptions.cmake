@@ -51,10 +51,18 @@ endif()
 
 # scorvane_add_library(<folder> SOURCES ... [PUBLIC_LIBS ...] [PRIVATE_LIBS ...])
 # Creates the static library scorvane_<folder> for one subsystem folder under src/.
+# Its include folder in the build tree holds a single link, "<folder>" to src/<folder>, so that
+# "<folder>/File.h" is found by the library itself and by whatever links it, and by nothing else:
+# the headers of another folder are reached only through the libraries a target links, publicly
+# for what its own headers include. Including a header of a layer that is not linked fails to
+# compile.
 function(scorvane_add_library name)
   cmake_parse_arguments(ARG "" "" "SOURCES;PUBLIC_LIBS;PRIVATE_LIBS" ${ARGN})
   add_library(scorvane_${name} STATIC ${ARG_SOURCES})
-  target_include_directories(scorvane_${name} PUBLIC "${PROJECT_SOURCE_DIR}/src")
+  set(layer "${PROJECT_BINARY_DIR}/layers/${name}")
+  file(MAKE_DIRECTORY "${layer}")
+  file(CREATE_LINK "${PROJECT_SOURCE_DIR}/src/${name}" "${layer}/${name}" SYMBOLIC)
+  target_include_directories(scorvane_${name} PUBLIC "${layer}")
   target_link_libraries(scorvane_${name} PUBLIC scorvane_options ${ARG_PUBLIC_LIBS} PRIVATE ${ARG_PRIVATE_LIBS})
 endfunction()
 

@@ -6,6 +6,7 @@
 #include "controller/TrainerController.h"
 #include "createml/ConfirmerPipeline.h"
 #include "createml/DetectorPipeline.h"
+#include "install/ModelFileNames.h"
 #include "platform/Localization.h"
 #include "platform/SettingsKeys.h"
 
@@ -35,9 +36,8 @@ std::optional<QString> outputPathOf(const CommandLineRequest& request)
     if (!request.outputPath) {
         if (request.install)
             return std::nullopt;
-        const QString name = request.modelKind == TrainerModelKind::detector
-                                 ? QStringLiteral("BulletHoleDetector.mlmodel")
-                                 : QStringLiteral("BulletHoleConfirmer.mlmodel");
+        const QString& name =
+            request.modelKind == TrainerModelKind::detector ? detectorModelFileName : confirmerModelFileName;
         return QDir::current().absoluteFilePath(name);
     }
     const QFileInfo file(*request.outputPath);

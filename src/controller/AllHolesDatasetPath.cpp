@@ -9,7 +9,7 @@ namespace scorvane {
 QString resolveAllHolesDatasetPath(const std::optional<QString>& stored)
 {
     const QString oldName = QStringLiteral("Detectron2TrainingDataset");
-    const QString newName = QStringLiteral("AllHolesTrainingDataset");
+    const QString& newName = paths::allHolesDatasetFolderName;
 
     QString path = stored.value_or(paths::companionDataFolderTilde() + u'/' + oldName);
     path.replace(QStringLiteral("/Containers/com.Draxley.Scorvane/"),

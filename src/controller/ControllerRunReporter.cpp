@@ -2,6 +2,8 @@
 
 #include "controller/MainThreadHop.h"
 #include "controller/TrainerController.h"
+#include "learning/TrainingProgressLog.h"
+#include "results/ValidationEvaluation.h"
 
 namespace scorvane {
 
@@ -43,9 +45,20 @@ void ControllerRunReporter::reportTrainingCurve(const std::vector<learning::Trai
     hop_->run([=, this] { controller_->addTrainingProgress(entries); });
 }
 
+void ControllerRunReporter::reportValidationPass(qint64 pass, std::optional<double> recall,
+                                                 std::optional<double> falseAcceptRate)
+{
+    hop_->run([=, this] { controller_->addValidationPass(pass, recall, falseAcceptRate); });
+}
+
 void ControllerRunReporter::reportTrainedModel(const results::TrainedModel& model)
 {
     hop_->run([=, this] { controller_->evaluateTrainedModel(model); });
+}
+
+void ControllerRunReporter::reportPackingProgress(double fraction)
+{
+    hop_->run([=, this] { controller_->applyPackingProgress(fraction); });
 }
 
 void ControllerRunReporter::rememberExportName(const QString& exportName)
@@ -67,6 +80,11 @@ void ControllerRunReporter::endFailed(const QString& status, const QString& deta
 void ControllerRunReporter::endCancelled(const QString& status, const QString& details)
 {
     hop_->run([=, this] { controller_->endRunCancelled(status, details); });
+}
+
+void ControllerRunReporter::onMain(const std::function<void(TrainerController&)>& work)
+{
+    hop_->run([this, work] { work(*controller_); });
 }
 
 } // namespace scorvane

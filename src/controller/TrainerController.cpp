@@ -3,7 +3,6 @@
 #include "controller/AllHolesDatasetPath.h"
 #include "controller/DemoDatasetCreation.h"
 #include "controller/MainThreadHop.h"
-#include "createml/CreateMLJobHandle.h"
 #include "dataset/DatasetScan.h"
 #include "install/ExportedModel.h"
 #include "log/TrainingConsole.h"
@@ -15,6 +14,7 @@
 #include "results/ValidationEvaluation.h"
 #include "rtdetr/ChildProcesses.h"
 #include "rtdetr/KitLocations.h"
+#include "run/CreateMLJobHandle.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -27,12 +27,12 @@ namespace scorvane {
 const QString TrainerController::allTargetModelsLabel = QStringLiteral("All Target Models");
 
 TrainerController::TrainerController(SettingsStore& settings, Localization& localization, DesktopActions& desktop,
-                                     TrainingPipelines pipelines, QObject* parent)
+                                     TrainingPipelines pipelines, KitResourcesLookup kitResources, QObject* parent)
     : QObject(parent)
     , settings_(settings)
     , localization_(localization)
     , desktop_(desktop)
-    , datasetPath_(paths::companionDataFolderTilde() + QStringLiteral("/AITrainingDataset"))
+    , datasetPath_(paths::companionDataFolderTilde() + u'/' + paths::newImpactDatasetFolderName)
     , selectedTargetModel_(allTargetModelsLabel)
     , iterations_(settings.integer(settings_keys::createMLIterations).value_or(2000))
     , modelKind_(modelKindFromRawValue(settings.text(settings_keys::modelKind).value_or(QString())))
@@ -49,6 +49,7 @@ TrainerController::TrainerController(SettingsStore& settings, Localization& loca
     , tightenedBoxPixels_(settings.integer(settings_keys::tightenedBoxPixels).value_or(20))
     , console_(std::make_unique<TrainingConsole>())
     , pipelines_(std::move(pipelines))
+    , kitResources_(std::move(kitResources))
 {
     // Quitting stops every kit process that is still running; nothing else needs saving then.
     if (QCoreApplication* application = QCoreApplication::instance())

@@ -3,17 +3,18 @@
 #include "controller/RemainingTimeEstimate.h"
 #include "controller/TrainerTypes.h"
 #include "controller/TrainingPipelines.h"
-#include "createml/RunReporter.h"
 #include "dataset/DatasetPreparationOptions.h"
 #include "dataset/DatasetSummary.h"
 #include "platform/SoundRequest.h"
 #include "results/TrainingCurves.h"
+#include "run/RunReporter.h"
 
 #include <QDateTime>
 #include <QObject>
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <map>
 
 #include <memory>
@@ -30,6 +31,11 @@ struct ValidationResults;
 
 namespace scorvane {
 
+namespace testing {
+struct RunDriver;
+} // namespace testing
+
+class ControllerRunReporter;
 class CreateMLJobHandle;
 class DemoDatasetCreation;
 struct CommandMessage;
@@ -46,8 +52,14 @@ class TrainerController : public QObject {
     Q_OBJECT
 
 public:
+    // Where the program's master copy of the RT-DETR kit is, asked whenever the kit folder is
+    // refreshed or compared; absent when the program carries none.
+    using KitResourcesLookup = std::function<std::optional<QString>()>;
+
+    // kitResources: by default the copy installed beside the program (kit::kitResources).
     TrainerController(SettingsStore& settings, Localization& localization, DesktopActions& desktop,
-                      TrainingPipelines pipelines = {}, QObject* parent = nullptr);
+                      TrainingPipelines pipelines = {}, KitResourcesLookup kitResources = {},
+                      QObject* parent = nullptr);
     ~TrainerController() override;
 
     // The fixed label of the all-target-models choice; it is not translated.
@@ -136,16 +148,6 @@ public:
     void startTraining();
     void cancelTraining();
 
-    // Run operations the pipelines call (through their reporter) on the main thread.
-    void beginRun();
-    void reportStage(const QString& stage, double progress, bool estimated);
-    void finishRun(bool succeeded);
-    void applyTrainingProgress(const ProgressBand& band, double fraction, double secondsSinceStart);
-    void rememberExportName(const QString& exportName);
-    void endRunSucceeded(const std::optional<QString>& installedPath, const QString& status, const QString& details);
-    void endRunFailed(const QString& status, const QString& details);
-    void endRunCancelled(const QString& status, const QString& details);
-
 Q_SIGNALS:
     // Any observable property was assigned.
     void changed();
@@ -157,16 +159,44 @@ Q_SIGNALS:
     void consoleAppended(const QString& text);
 
 private:
+    // Runs reach the controller only through their reporter, and tests drive it as a run would.
+    friend class ControllerRunReporter;
+    friend struct testing::RunDriver;
+
+    // Run operations a run carries out through its reporter, on the main thread.
+    void beginRun();
+    void reportStage(const QString& stage, double progress, bool estimated);
+    void finishRun(bool succeeded);
+    void applyTrainingProgress(const ProgressBand& band, double fraction, double secondsSinceStart);
+    void rememberExportName(const QString& exportName);
+    void endRunSucceeded(const std::optional<QString>& installedPath, const QString& status, const QString& details);
+    void endRunFailed(const QString& status, const QString& details);
+    void endRunCancelled(const QString& status, const QString& details);
+    void addTrainingProgress(const std::vector<learning::TrainingProgressEntry>& entries);
+    void addValidationPass(qint64 pass, std::optional<double> recall, std::optional<double> falseAcceptRate);
+    // Measures the trained model on its validation pictures in the background and writes the results
+    // files; a newer model or run replaces the work.
+    void evaluateTrainedModel(const results::TrainedModel& model);
+    // Packing progress of the Windows export: the bar rises to at least 0.5 + 0.5 x fraction.
+    void applyPackingProgress(double fraction);
+
     void notify();
     // Shows why a command did nothing, with the alert sound.
     void refuseCommand(const CommandMessage& message);
     void finishDemoDataset(const QString& folder, const QString& error);
     void startCreateMLRun(const CreateMLPipeline& pipeline, const QString& details, qint64 iterations,
                           qint64 minimumIterations, qint64 maximumIterations);
+    // Marks a run as started with its status texts (beginRun) and returns its new job handle,
+    // which becomes activeJob.
+    std::shared_ptr<CreateMLJobHandle> openRun(const QString& status, const QString& details);
+    // Runs body on the run's worker thread (after the previous worker has ended) with the reporter
+    // the run reports through; nothing runs once the controller is gone.
+    void startWorker(std::function<void(ControllerRunReporter& reporter)> body);
     void joinWorker();
     // Refreshes the shared RT-DETR kit folder from the program's copy; the kit subsystem supplies it.
     void prepareKit();
-    [[nodiscard]] bool rtdetrToolsInstalled() const;
+    // The kit's master copy, when the lookup names a folder that exists.
+    [[nodiscard]] std::optional<QString> kitResourcesFolder() const;
 
     SettingsStore& settings_;
     Localization& localization_;
@@ -207,6 +237,7 @@ private:
     std::unique_ptr<TrainingConsole> console_;
     QTimer* progressTimer_ = nullptr;
     TrainingPipelines pipelines_;
+    KitResourcesLookup kitResources_;
     std::shared_ptr<MainThreadHop> hop_;
     std::thread worker_;
 
@@ -214,11 +245,6 @@ private:
 public:
     // What the current (or last) run reported while it trained; emptied by beginRun.
     [[nodiscard]] const results::TrainingCurves& trainingCurves() const { return trainingCurves_; }
-    void addTrainingProgress(const std::vector<learning::TrainingProgressEntry>& entries);
-    void addValidationPass(qint64 pass, std::optional<double> recall, std::optional<double> falseAcceptRate);
-    // Measures the trained model on its validation pictures in the background and writes the results
-    // files; a newer model or run replaces the work.
-    void evaluateTrainedModel(const results::TrainedModel& model);
     // The last trained model's results once they are made; null before.
     [[nodiscard]] const std::shared_ptr<const results::ValidationResults>& validationResults() const
     {
@@ -253,21 +279,25 @@ public:
     // True when this instance's kit checkpoints hold a finished training.
     [[nodiscard]] bool lastRTDETRRunExists() const;
     void installRTDETRTools();
-    // Called on the main thread when the kit's installer has ended.
-    void finishToolInstallation(bool succeeded);
     void openRTDETRFolder();
     void exportDatasetForWindows();
     void importWindowsTraining();
     // True when the kit folder holds an identical copy of every file of the program's kit.
     [[nodiscard]] bool kitScriptsMatch() const;
-    void reportKitScriptsMismatch();
-    // Packing progress of the Windows export: the bar rises to at least 0.5 + 0.5 x fraction.
-    void applyPackingProgress(double fraction);
+    // True when the kit folder holds an interpreter and the training scripts.
+    [[nodiscard]] bool rtdetrToolsInstalled() const;
+    // The licence texts of the program's kit copy (see kit::licenceText), empty when it has none.
+    [[nodiscard]] QString rtdetrLicenceText() const;
 
 private:
-    class KitReporter;
     class KitSetupTask;
-    void startKitWorker(std::function<void(KitReporter& reporter)> body);
+    // Called on the main thread when the kit's installer has ended.
+    void finishToolInstallation(bool succeeded);
+    // Refreshes the kit folder; false, with the mismatch reported, when its scripts still differ.
+    [[nodiscard]] bool kitScriptsReady();
+    void reportKitScriptsMismatch();
+    // The stored RT-DETR passes within the range a kit training accepts.
+    [[nodiscard]] qint64 kitEpochs() const;
     void refuseKitCommand(const QString& status, const QString& details);
     void reportRTDETRSuccess(const QString& installedPath, DetectorEngine precision);
     void reportRTDETRFailure(const QString& description, const CreateMLJobHandle& job);

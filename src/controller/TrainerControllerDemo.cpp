@@ -14,12 +14,10 @@
 namespace scorvane {
 namespace {
 
-const QString newImpactFolderName = QStringLiteral("AITrainingDataset");
-const QString allHolesFolderName = QStringLiteral("AllHolesTrainingDataset");
-
 demo::DemoRoots demoRootsIn(const QString& folder)
 {
-    return {QDir(folder).filePath(newImpactFolderName), QDir(folder).filePath(allHolesFolderName)};
+    return {QDir(folder).filePath(paths::newImpactDatasetFolderName),
+            QDir(folder).filePath(paths::allHolesDatasetFolderName)};
 }
 
 // The chosen folder may be empty or hold the two dataset folders of an earlier demo, nothing
@@ -29,7 +27,7 @@ bool holdsOnlyDemoFiles(const QString& folder)
     const QStringList entries =
         QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     for (const QString& entry : entries) {
-        if (entry != newImpactFolderName && entry != allHolesFolderName)
+        if (entry != paths::newImpactDatasetFolderName && entry != paths::allHolesDatasetFolderName)
             return false;
     }
     const demo::DemoRoots roots = demoRootsIn(folder);

@@ -2,8 +2,8 @@
 // training and conversion run, and the Windows export and import, with their run endings.
 #include "controller/TrainerController.h"
 
+#include "controller/ControllerRunReporter.h"
 #include "controller/MainThreadHop.h"
-#include "createml/CreateMLJobHandle.h"
 #include "platform/CommandMessage.h"
 #include "platform/DesktopActions.h"
 #include "platform/InstanceSlots.h"
@@ -11,10 +11,10 @@
 #include "platform/TrainerError.h"
 #include "rtdetr/KitFolder.h"
 #include "rtdetr/KitLocations.h"
-#include "rtdetr/KitRunReporter.h"
 #include "rtdetr/KitScriptRunner.h"
 #include "rtdetr/RTDETRPipeline.h"
 #include "rtdetr/WindowsTransfer.h"
+#include "run/CreateMLJobHandle.h"
 
 #include <QDate>
 #include <QFileInfo>
@@ -24,15 +24,12 @@
 namespace scorvane {
 namespace {
 
+// The passes a kit training may be given, whatever the setting holds.
+constexpr qint64 minimumKitEpochs = 5;
+constexpr qint64 maximumKitEpochs = 300;
+
 // The name of the Python project's download site, shown where Python must be installed.
 const QString pythonDownloadSite = QStringLiteral("python.org");
-
-QString describe(const std::exception& error)
-{
-    if (const auto* trainer = dynamic_cast<const TrainerError*>(&error))
-        return trainer->message();
-    return QString::fromUtf8(error.what());
-}
 
 QString zipFilter()
 {
@@ -45,54 +42,6 @@ QString toolsMissingText()
 }
 
 } // namespace
-
-// The reporter of a kit run: each call hops to the main thread and applies it to the controller.
-// Created on the main thread, used on the run's worker thread.
-class TrainerController::KitReporter : public KitRunReporter {
-public:
-    KitReporter(std::shared_ptr<MainThreadHop> hop, TrainerController& controller)
-        : hop_(std::move(hop))
-        , controller_(&controller)
-    {}
-
-    bool isConnected() const override { return hop_->isOpen(); }
-    void appendConsole(const QString& text) override
-    {
-        onMain([=](TrainerController& c) { c.appendConsole(text); });
-    }
-    void reportStage(const QString& stage, double progress, bool estimated) override
-    {
-        onMain([=](TrainerController& c) { c.reportStage(stage, progress, estimated); });
-    }
-    void reportTrainingProgress(double fraction, double secondsSinceStart) override
-    {
-        onMain([=](TrainerController& c) { c.applyTrainingProgress(kitProgressBand, fraction, secondsSinceStart); });
-    }
-    void reportPackingProgress(double fraction) override
-    {
-        onMain([=](TrainerController& c) { c.applyPackingProgress(fraction); });
-    }
-    void reportValidationPass(qint64 pass, std::optional<double> recall, std::optional<double> falseAcceptRate) override
-    {
-        onMain([=](TrainerController& c) { c.addValidationPass(pass, recall, falseAcceptRate); });
-    }
-    void rememberExportName(const QString& exportName) override
-    {
-        onMain([=](TrainerController& c) { c.rememberExportName(exportName); });
-    }
-
-    // Runs work with the controller on the main thread and waits for it; does nothing once the
-    // controller is gone.
-    void onMain(const std::function<void(TrainerController&)>& work)
-    {
-        hop_->run([this, work] { work(*controller_); });
-    }
-
-private:
-    std::shared_ptr<MainThreadHop> hop_;
-    // Dereferenced only inside the hop, which runs nothing once the controller has closed it.
-    TrainerController* controller_;
-};
 
 // The thread that runs the kit's installer. The user cannot cancel it; when the controller goes,
 // the destructor drops its reports, stops the installer and waits for the thread.
@@ -127,22 +76,29 @@ private:
     std::thread thread_;
 };
 
+std::optional<QString> TrainerController::kitResourcesFolder() const
+{
+    const std::optional<QString> folder = kitResources_ ? kitResources_() : kit::kitResources();
+    return folder && QFileInfo(*folder).isDir() ? folder : std::nullopt;
+}
+
 void TrainerController::prepareKit()
 {
-    const std::optional<QString> resources = kit::kitResources();
+    const std::optional<QString> resources = kitResourcesFolder();
     if (!resources)
         return;
     try {
         // Another trainer instance may be refreshing the same folder; wait for it.
         withInstanceLock(QStringLiteral("rtdetr-kit"), [&] { kit::syncKitScripts(*resources, kit::kitFolder()); });
     } catch (const std::exception& error) {
-        appendConsole(localizedFormat("[ScorvaneLive] Could not prepare the RT-DETR tools: %@", {describe(error)}));
+        appendConsole(
+            localizedFormat("[ScorvaneLive] Could not prepare the RT-DETR tools: %@", {errorDescription(error)}));
     }
 }
 
 bool TrainerController::kitScriptsMatch() const
 {
-    const std::optional<QString> resources = kit::kitResources();
+    const std::optional<QString> resources = kitResourcesFolder();
     return resources && kit::kitScriptsMatch(*resources, kit::kitFolder());
 }
 
@@ -162,6 +118,12 @@ void TrainerController::refuseKitCommand(const QString& status, const QString& d
     Q_EMIT soundRequested(SoundRequest::alert);
 }
 
+QString TrainerController::rtdetrLicenceText() const
+{
+    const std::optional<QString> resources = kitResourcesFolder();
+    return resources ? kit::licenceText(*resources) : QString();
+}
+
 bool TrainerController::lastRTDETRRunExists() const
 {
     return QFileInfo::exists(lastRunMarker(kit::kitFolder(), kitRunName()));
@@ -171,11 +133,8 @@ void TrainerController::installRTDETRTools()
 {
     if (isTraining_ || isInstallingRTDETRTools_)
         return;
-    prepareKit();
-    if (!kitScriptsMatch()) {
-        reportKitScriptsMismatch();
+    if (!kitScriptsReady())
         return;
-    }
     isInstallingRTDETRTools_ = true;
     status_ = localized("Installing the RT-DETR tools…");
     details_ = localized("Downloads PyTorch, Hugging Face Transformers and coremltools (about 1 GB) into the "
@@ -216,14 +175,18 @@ void TrainerController::applyPackingProgress(double fraction)
     notify();
 }
 
-void TrainerController::startKitWorker(std::function<void(KitReporter& reporter)> body)
+bool TrainerController::kitScriptsReady()
 {
-    joinWorker();
-    hop_ = std::make_shared<MainThreadHop>(this);
-    worker_ = std::thread([reporter = std::make_shared<KitReporter>(hop_, *this), body = std::move(body)] {
-        if (reporter->isConnected())
-            body(*reporter);
-    });
+    prepareKit();
+    if (kitScriptsMatch())
+        return true;
+    reportKitScriptsMismatch();
+    return false;
+}
+
+qint64 TrainerController::kitEpochs() const
+{
+    return std::clamp<qint64>(rtdetrEpochs_, minimumKitEpochs, maximumKitEpochs);
 }
 
 void TrainerController::startRTDETRTraining(bool convertOnly)
@@ -240,40 +203,31 @@ void TrainerController::startRTDETRTraining(bool convertOnly)
                                    "precision in a minute."));
         return;
     }
-    prepareKit();
-    if (!kitScriptsMatch()) {
-        reportKitScriptsMismatch();
+    if (!kitScriptsReady())
         return;
-    }
 
-    isTraining_ = true;
     const DetectorEngine precision = detectorEngine_ == DetectorEngine::rtdetrFloat32 ? DetectorEngine::rtdetrFloat32
                                                                                       : DetectorEngine::rtdetrFloat16;
-    status_ =
-        convertOnly ? localized("Converting the last RT-DETR training…") : localized("Training the RT-DETR detector…");
-    details_ = localized("Runs the trainer’s built-in RT-DETR tools (Python, Apache-2.0 RT-DETR weights) on this Mac. "
-                         "Licence notes: NOTICE.md in the RT-DETR folder.");
-    notify();
-    beginRun();
-
     RTDETRRunInputs inputs;
+    inputs.job = openRun(
+        convertOnly ? localized("Converting the last RT-DETR training…") : localized("Training the RT-DETR detector…"),
+        localized("Runs the trainer’s built-in RT-DETR tools (Python, Apache-2.0 RT-DETR weights) on this Mac. "
+                  "Licence notes: NOTICE.md in the RT-DETR folder."));
     inputs.convertOnly = convertOnly;
     inputs.precision = precision == DetectorEngine::rtdetrFloat32 ? KitPrecision::float32 : KitPrecision::float16;
     inputs.options = preparationOptions();
     if (selectedTargetModel_ != allTargetModelsLabel)
         inputs.targetModel = selectedTargetModel_;
-    inputs.epochs = std::clamp<qint64>(rtdetrEpochs_, 5, 300);
+    inputs.epochs = kitEpochs();
     inputs.kitFolder = kit::kitFolder();
     inputs.interpreter = kit::kitInterpreter();
-    inputs.job = std::make_shared<CreateMLJobHandle>();
-    activeJob_ = inputs.job;
 
-    startKitWorker([inputs, precision](KitReporter& reporter) {
+    startWorker([inputs, precision](ControllerRunReporter& reporter) {
         try {
             const InstalledModel installed = runRTDETRPipeline(reporter, inputs);
             reporter.onMain([&](TrainerController& c) { c.reportRTDETRSuccess(installed.path, precision); });
         } catch (const std::exception& error) {
-            const QString description = describe(error);
+            const QString description = errorDescription(error);
             reporter.onMain([&](TrainerController& c) { c.reportRTDETRFailure(description, *inputs.job); });
         }
     });
@@ -310,11 +264,8 @@ void TrainerController::exportDatasetForWindows()
         localized("Export Dataset for Windows"), windowsExportFileName(QDate::currentDate()), zipFilter());
     if (!zipPath || zipPath->isEmpty())
         return;
-    prepareKit();
-    if (!kitScriptsMatch()) {
-        reportKitScriptsMismatch();
+    if (!kitScriptsReady())
         return;
-    }
     const std::optional<QString> python = kit::findPython();
     if (!python) {
         refuseKitCommand(
@@ -324,29 +275,22 @@ void TrainerController::exportDatasetForWindows()
         return;
     }
 
-    isTraining_ = true;
-    status_ = localized("Exporting the dataset for Windows…");
-    details_.clear();
-    notify();
-    beginRun();
-
     WindowsExportInputs inputs;
+    inputs.job = openRun(localized("Exporting the dataset for Windows…"), QString());
     inputs.options = preparationOptions();
     if (selectedTargetModel_ != allTargetModelsLabel)
         inputs.targetModel = selectedTargetModel_;
-    inputs.epochs = std::clamp<qint64>(rtdetrEpochs_, 5, 300);
+    inputs.epochs = kitEpochs();
     inputs.kitFolder = kit::kitFolder();
     inputs.interpreter = *python;
     inputs.zipPath = *zipPath;
-    inputs.job = std::make_shared<CreateMLJobHandle>();
-    activeJob_ = inputs.job;
 
-    startKitWorker([inputs](KitReporter& reporter) {
+    startWorker([inputs](ControllerRunReporter& reporter) {
         try {
             runWindowsExport(reporter, inputs);
             reporter.onMain([&](TrainerController& c) { c.reportWindowsExportSuccess(inputs.zipPath); });
         } catch (const std::exception& error) {
-            const QString description = describe(error);
+            const QString description = errorDescription(error);
             reporter.onMain([&](TrainerController& c) {
                 c.reportTransferFailure(description, *inputs.job, localized("The dataset could not be exported."));
             });
@@ -387,26 +331,16 @@ void TrainerController::importWindowsTraining()
     const std::optional<QString> zipPath = desktop_.chooseOpenFile(localized("Import Windows Training"), zipFilter());
     if (!zipPath || zipPath->isEmpty())
         return;
-    prepareKit();
-    if (!kitScriptsMatch()) {
-        reportKitScriptsMismatch();
+    if (!kitScriptsReady())
         return;
-    }
-
-    isTraining_ = true;
-    status_ = localized("Importing the Windows training…");
-    details_.clear();
-    notify();
-    beginRun();
 
     WindowsImportInputs inputs;
+    inputs.job = openRun(localized("Importing the Windows training…"), QString());
     inputs.kitFolder = kit::kitFolder();
     inputs.interpreter = kit::kitInterpreter();
     inputs.zipPath = *zipPath;
-    inputs.job = std::make_shared<CreateMLJobHandle>();
-    activeJob_ = inputs.job;
 
-    startKitWorker([inputs](KitReporter& reporter) {
+    startWorker([inputs](ControllerRunReporter& reporter) {
         try {
             runWindowsImport(reporter, inputs);
             reporter.onMain([](TrainerController& c) {
@@ -418,7 +352,7 @@ void TrainerController::importWindowsTraining()
                     &c, [&c] { c.startRTDETRTraining(true); }, Qt::QueuedConnection);
             });
         } catch (const std::exception& error) {
-            const QString description = describe(error);
+            const QString description = errorDescription(error);
             reporter.onMain([&](TrainerController& c) {
                 c.reportTransferFailure(description, *inputs.job,
                                         localized("The Windows training could not be imported."));

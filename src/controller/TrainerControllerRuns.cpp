@@ -5,9 +5,9 @@
 #include "controller/ControllerRunReporter.h"
 #include "controller/MainThreadHop.h"
 #include "controller/RunTexts.h"
-#include "createml/CreateMLJobHandle.h"
 #include "log/TrainingConsole.h"
 #include "platform/Localization.h"
+#include "run/CreateMLJobHandle.h"
 
 #include <QTimer>
 
@@ -53,27 +53,39 @@ void TrainerController::startTraining()
 void TrainerController::startCreateMLRun(const CreateMLPipeline& pipeline, const QString& details, qint64 iterations,
                                          qint64 minimumIterations, qint64 maximumIterations)
 {
-    isTraining_ = true;
-    status_ = localized("Preparing the Apple Create ML training workflow…");
-    details_ = details;
-    notify();
-    beginRun();
-
     CreateMLRunInputs inputs;
+    inputs.handle = openRun(localized("Preparing the Apple Create ML training workflow…"), details);
     inputs.options = preparationOptions();
     inputs.selectedTarget = selectedTargetModel_;
     inputs.allTargetsLabel = allTargetModelsLabel;
     inputs.iterations = std::clamp(iterations, minimumIterations, maximumIterations);
-    inputs.handle = std::make_shared<CreateMLJobHandle>();
-    activeJob_ = inputs.handle;
 
+    startWorker([pipeline, inputs](ControllerRunReporter& reporter) {
+        if (pipeline)
+            pipeline(reporter, inputs);
+        else
+            reporter.endFailed(localized("Training failed."), localized("This kind of training is not available."));
+    });
+}
+
+std::shared_ptr<CreateMLJobHandle> TrainerController::openRun(const QString& status, const QString& details)
+{
+    isTraining_ = true;
+    status_ = status;
+    details_ = details;
+    notify();
+    beginRun();
+    activeJob_ = std::make_shared<CreateMLJobHandle>();
+    return activeJob_;
+}
+
+void TrainerController::startWorker(std::function<void(ControllerRunReporter& reporter)> body)
+{
     joinWorker();
     hop_ = std::make_shared<MainThreadHop>(this);
-    worker_ = std::thread([pipeline, inputs, reporter = std::make_shared<ControllerRunReporter>(hop_, *this)] {
-        if (pipeline)
-            pipeline(*reporter, inputs);
-        else
-            reporter->endFailed(localized("Training failed."), localized("This kind of training is not available."));
+    worker_ = std::thread([reporter = std::make_shared<ControllerRunReporter>(hop_, *this), body = std::move(body)] {
+        if (reporter->isConnected())
+            body(*reporter);
     });
 }
 

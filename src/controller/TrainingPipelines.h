@@ -1,6 +1,6 @@
 #pragma once
 
-#include "createml/CreateMLRun.h"
+#include "run/CreateMLRun.h"
 
 namespace scorvane {
 

@@ -1,12 +1,12 @@
 #include "createml/ConfirmerDataset.h"
 
 #include "createml/BeforeAfterPictures.h"
-#include "createml/CreateMLWorkingFolder.h"
 #include "dataset/DatasetLayout.h"
 #include "dataset/LabeledImage.h"
 #include "dataset/SessionSplit.h"
 #include "platform/Localization.h"
 #include "platform/TrainerError.h"
+#include "run/CreateMLWorkingFolder.h"
 
 #include <QDir>
 

@@ -2,13 +2,13 @@
 
 #include "createml/ConfirmerDataset.h"
 #include "createml/CreateMLPipeline.h"
-#include "createml/CreateMLWorkingFolder.h"
-#include "createml/ModelMetadataEntries.h"
-#include "learning/ImageClassifier.h"
+#include "createml/TrainingFramework.h"
+#include "install/ModelFileNames.h"
+#include "run/CreateMLWorkingFolder.h"
 
 namespace scorvane {
 
-using learning::ImageClassifier;
+using createml::ImageClassifier;
 
 qint64 confirmerCheckpointInterval(qint64 iterations)
 {
@@ -19,6 +19,33 @@ QString accuracyText(double classificationError, int decimals)
 {
     return QString::asprintf("%.*f%%", decimals, (1.0 - classificationError) * 100.0);
 }
+
+namespace {
+
+// Starts the image classifier's training on the prepared before/after pictures, in a fresh
+// session folder.
+std::shared_ptr<createml::TrainingJob<ImageClassifier>> trainConfirmer(const PreparedDataset& dataset,
+                                                                       qint64 iterations, const QString& folder)
+{
+    ImageClassifier::ModelParameters parameters;
+    parameters.validation = ImageClassifier::DataSource::labeledDirectories(dataset.validation);
+    parameters.maxIterations = iterations;
+    return ImageClassifier::train(ImageClassifier::DataSource::labeledDirectories(dataset.train), parameters,
+                                  newSessionAfterDeletingFolder(folder, QString::fromLatin1(confirmerSessionFolderName),
+                                                                5, confirmerCheckpointInterval(iterations),
+                                                                iterations));
+}
+
+// Writes "BulletHoleConfirmer.mlmodel" with its metadata into the working folder; returns its path.
+QString writeConfirmerModel(const ImageClassifier& classifier, const ModelTrainingInfo& info, const QString& folder)
+{
+    return writeModelFile(classifier, confirmerModelFileName,
+                          QStringLiteral("Scorvane shot confirmer: before/after bullet-hole check trained with Apple "
+                                         "Create ML."),
+                          info, folder);
+}
+
+} // namespace
 
 void runConfirmerTraining(RunReporter& reporter, const CreateMLRunInputs& inputs)
 {
@@ -32,29 +59,14 @@ void runConfirmerTraining(RunReporter& reporter, const CreateMLRunInputs& inputs
         return localizedFormat("[ScorvaneLive] Shot confirmer training started (%@ iterations).",
                                {QString::number(iterations)});
     };
-    recipe.startTraining = [](const PreparedDataset& dataset, qint64 iterations, const QString& folder) {
-        ImageClassifier::ModelParameters parameters;
-        parameters.validation = ImageClassifier::DataSource::labeledDirectories(dataset.validation);
-        parameters.maxIterations = iterations;
-        return ImageClassifier::train(
-            ImageClassifier::DataSource::labeledDirectories(dataset.train), parameters,
-            newSessionAfterDeletingFolder(folder, QString::fromLatin1(confirmerSessionFolderName), 5,
-                                          confirmerCheckpointInterval(iterations), iterations));
-    };
+    recipe.startTraining = trainConfirmer;
     recipe.metricLines = [](const ImageClassifier& classifier, const PreparedDataset&) {
         return QStringList{
             localizedFormat("Training: %@", {accuracyText(classifier.trainingMetrics().classificationError, 1)}),
             localizedFormat("Validation: %@", {accuracyText(classifier.validationMetrics().classificationError, 1)})};
     };
-    recipe.write = [](const ImageClassifier& classifier, const ModelTrainingInfo& info, const QString& folder) {
-        const QString path = QDir(folder).filePath(QStringLiteral("BulletHoleConfirmer.mlmodel"));
-        QFile::remove(path);
-        classifier.write(path, createMLModelMetadata(QStringLiteral("Scorvane shot confirmer: before/after bullet-hole "
-                                                                    "check trained with Apple Create ML."),
-                                                     info));
-        return path;
-    };
-    recipe.exportName = QStringLiteral("BulletHoleConfirmer.mlmodel");
+    recipe.write = writeConfirmerModel;
+    recipe.exportName = confirmerModelFileName;
     recipe.libraryLabel = QStringLiteral("CreateML-ShotConfirmer");
     recipe.successTexts = [](const ImageClassifier& classifier) {
         return std::pair{

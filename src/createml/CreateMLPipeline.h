@@ -1,20 +1,23 @@
 #pragma once
 
-#include "createml/CreateMLJobHandle.h"
-#include "createml/CreateMLRun.h"
-#include "createml/CreateMLWorkingFolder.h"
 #include "createml/FirstResult.h"
 #include "createml/ModelCopy.h"
+#include "createml/ModelMetadataEntries.h"
 #include "createml/ProgressWatcher.h"
-#include "createml/RunReporter.h"
 #include "createml/TrainingFramework.h"
 #include "dataset/PreparationStop.h"
 #include "dataset/PreparedDataset.h"
 #include "install/ModelInstaller.h"
 #include "platform/Localization.h"
 #include "platform/TrainerError.h"
+#include "results/ValidationEvaluation.h"
+#include "run/CreateMLJobHandle.h"
+#include "run/CreateMLRun.h"
+#include "run/CreateMLWorkingFolder.h"
+#include "run/RunReporter.h"
 
 #include <QDir>
+#include <QFile>
 
 #include <chrono>
 #include <functional>
@@ -22,6 +25,10 @@
 #include <type_traits>
 
 namespace scorvane {
+
+// The session folders the trainings write inside the working folder.
+inline constexpr const char* detectorSessionFolderName = "Session";
+inline constexpr const char* confirmerSessionFolderName = "ConfirmerSession";
 
 // The session folder a model's training writes, inside the working folder.
 template <class Model> QString sessionFolderName()
@@ -55,12 +62,14 @@ template <class Model> struct CreateMLPipelineRecipe {
         prepare;
     // The log line announcing training, given the iteration count.
     std::function<QString(qint64 iterations)> trainingStartedLine;
+    // Starts the training and returns its job at once (trainDetector, trainConfirmer).
     std::function<std::shared_ptr<createml::TrainingJob<Model>>(const PreparedDataset& dataset, qint64 iterations,
                                                                 const QString& workingFolder)>
         startTraining;
     // The "Training: ..." and "Validation: ..." lines, after any notes of the training.
     std::function<QStringList(const Model& model, const PreparedDataset& dataset)> metricLines;
-    // Writes the model with its metadata into the working folder; returns its path.
+    // Writes the model with its metadata into the working folder and returns its path
+    // (writeDetectorModel, writeConfirmerModel).
     std::function<QString(const Model& model, const ModelTrainingInfo& info, const QString& workingFolder)> write;
     // The names the installed model is exported and listed under.
     QString exportName;
@@ -68,14 +77,6 @@ template <class Model> struct CreateMLPipelineRecipe {
     // Status and details of the installed ending.
     std::function<std::pair<QString, QString>(const Model& model)> successTexts;
 };
-
-// The text a failed run shows for an error.
-inline QString errorDescription(const std::exception& error)
-{
-    if (const auto* trainer = dynamic_cast<const TrainerError*>(&error))
-        return trainer->message();
-    return QString::fromUtf8(error.what());
-}
 
 // The body of a Create ML run, on the run's worker thread: prepare the data, train while the
 // progress watcher maps the job's fraction onto the bar, write and install the model (or only
@@ -105,8 +106,8 @@ void runCreateMLPipeline(RunReporter& reporter, const CreateMLRunInputs& inputs,
         const auto trainingStart = std::chrono::steady_clock::now();
         std::shared_ptr<const Model> model;
         try {
-            ProgressWatcher watcher(inputs.handle, reporter, trainingStart, createMLProgressBand,
-                                    QDir(workingFolder).filePath(sessionFolderName<Model>()));
+            const auto watcher = watchJobProgress(inputs.handle, reporter, trainingStart,
+                                                  QDir(workingFolder).filePath(sessionFolderName<Model>()));
             model = firstResult(recipe.startTraining(dataset, inputs.iterations, workingFolder), *inputs.handle);
         } catch (const std::exception& error) {
             if (inputs.handle->isCancelled()) {
@@ -146,6 +147,18 @@ void runCreateMLPipeline(RunReporter& reporter, const CreateMLRunInputs& inputs,
     } catch (const std::exception& error) {
         fail(errorDescription(error));
     }
+}
+
+// Writes a trained model with its metadata into the working folder under fileName, replacing an
+// earlier file of that name; returns its path.
+template <class Model>
+QString writeModelFile(const Model& model, const QString& fileName, const QString& shortDescription,
+                       const ModelTrainingInfo& info, const QString& workingFolder)
+{
+    const QString path = QDir(workingFolder).filePath(fileName);
+    QFile::remove(path);
+    model.write(path, createMLModelMetadata(shortDescription, info));
+    return path;
 }
 
 // Deletes the folder name inside the working folder with everything in it (a previous run's

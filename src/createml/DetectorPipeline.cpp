@@ -1,14 +1,45 @@
 #include "createml/DetectorPipeline.h"
 
 #include "createml/CreateMLPipeline.h"
-#include "createml/ModelMetadataEntries.h"
+#include "createml/TrainingFramework.h"
 #include "dataset/DatasetLayout.h"
 #include "dataset/DetectorDataset.h"
-#include "learning/ObjectDetector.h"
+#include "install/ModelFileNames.h"
 
 namespace scorvane {
 
-using learning::ObjectDetector;
+using createml::ObjectDetector;
+
+namespace {
+
+// Starts the object detector's training on the prepared dataset, in a fresh session folder.
+std::shared_ptr<createml::TrainingJob<ObjectDetector>> trainDetector(const PreparedDataset& dataset, qint64 iterations,
+                                                                     const QString& folder)
+{
+    ObjectDetector::ModelParameters parameters;
+    parameters.validation = ObjectDetector::DataSource::directoryWithImagesAndJsonAnnotation(dataset.validation);
+    parameters.maxIterations = iterations;
+    // New-impact pictures label only their newest hole, so older holes count as false
+    // alarms there: the all-holes pictures are also measured alone.
+    parameters.subsetNamePrefix = detectorCopyPrefix(layout::allHolesSource);
+    createml::BoxAnnotationType annotations;
+    annotations.units = createml::BoxAnnotationType::Units::pixel;
+    annotations.origin = createml::BoxAnnotationType::Origin::topLeft;
+    annotations.anchor = createml::BoxAnnotationType::Anchor::centre;
+    return ObjectDetector::train(ObjectDetector::DataSource::directoryWithImagesAndJsonAnnotation(dataset.train),
+                                 annotations, parameters,
+                                 newSessionAfterDeletingFolder(folder, QString::fromLatin1(detectorSessionFolderName),
+                                                               10, detectorCheckpointInterval(iterations), iterations));
+}
+
+// Writes "BulletHoleDetector.mlmodel" with its metadata into the working folder; returns its path.
+QString writeDetectorModel(const ObjectDetector& detector, const ModelTrainingInfo& info, const QString& folder)
+{
+    return writeModelFile(detector, detectorModelFileName,
+                          QStringLiteral("Scorvane bullet-hole detector trained with Apple Create ML."), info, folder);
+}
+
+} // namespace
 
 qint64 detectorCheckpointInterval(qint64 iterations)
 {
@@ -28,25 +59,10 @@ void runDetectorTraining(RunReporter& reporter, const CreateMLRunInputs& inputs)
                                "and Neural Engine.",
                                {QString::number(iterations)});
     };
-    recipe.startTraining = [](const PreparedDataset& dataset, qint64 iterations, const QString& folder) {
-        ObjectDetector::ModelParameters parameters;
-        parameters.validation = ObjectDetector::DataSource::directoryWithImagesAndJsonAnnotation(dataset.validation);
-        parameters.maxIterations = iterations;
-        // New-impact pictures label only their newest hole, so older holes count as false
-        // alarms there: the all-holes pictures are also measured alone.
-        parameters.subsetNamePrefix = detectorCopyPrefix(layout::allHolesSource);
-        learning::BoxAnnotationType annotations;
-        annotations.units = learning::BoxAnnotationType::Units::pixel;
-        annotations.origin = learning::BoxAnnotationType::Origin::topLeft;
-        annotations.anchor = learning::BoxAnnotationType::Anchor::centre;
-        return ObjectDetector::train(ObjectDetector::DataSource::directoryWithImagesAndJsonAnnotation(dataset.train),
-                                     annotations, parameters,
-                                     newSessionAfterDeletingFolder(folder, QStringLiteral("Session"), 10,
-                                                                   detectorCheckpointInterval(iterations), iterations));
-    };
+    recipe.startTraining = trainDetector;
     recipe.metricLines = [](const ObjectDetector& detector, const PreparedDataset& dataset) {
-        auto described = [](const learning::DetectorMetrics& all,
-                            const std::optional<learning::DetectorMetrics>& subset) {
+        auto described = [](const createml::DetectorMetrics& all,
+                            const std::optional<createml::DetectorMetrics>& subset) {
             return subset
                        ? localizedFormat("%@; all-holes pictures alone: %@", {all.description(), subset->description()})
                        : all.description();
@@ -60,14 +76,8 @@ void runDetectorTraining(RunReporter& reporter, const CreateMLRunInputs& inputs)
         lines.append(localizedFormat("Validation: %@", {described(detector.validationMetrics(), subset.validation)}));
         return lines;
     };
-    recipe.write = [](const ObjectDetector& detector, const ModelTrainingInfo& info, const QString& folder) {
-        const QString path = QDir(folder).filePath(QStringLiteral("BulletHoleDetector.mlmodel"));
-        QFile::remove(path);
-        detector.write(path, createMLModelMetadata(
-                                 QStringLiteral("Scorvane bullet-hole detector trained with Apple Create ML."), info));
-        return path;
-    };
-    recipe.exportName = QStringLiteral("BulletHoleDetector.mlmodel");
+    recipe.write = writeDetectorModel;
+    recipe.exportName = detectorModelFileName;
     recipe.libraryLabel = QStringLiteral("CreateML-Detector");
     recipe.successTexts = [](const ObjectDetector&) {
         return std::pair{localized("Model trained and installed successfully."),

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "createml/CreateMLJobHandle.h"
 #include "createml/ResumeOnce.h"
 #include "createml/TrainingFramework.h"
+#include "run/CreateMLJobHandle.h"
 
 #include <future>
 #include <memory>

@@ -4,9 +4,9 @@
 
 namespace scorvane {
 
-learning::ModelMetadata createMLModelMetadata(const QString& shortDescription, const ModelTrainingInfo& info)
+createml::ModelMetadata createMLModelMetadata(const QString& shortDescription, const ModelTrainingInfo& info)
 {
-    learning::ModelMetadata metadata;
+    createml::ModelMetadata metadata;
     metadata.author = QStringLiteral("Scorvane AI Trainer (Apple Create ML)");
     metadata.shortDescription = shortDescription;
     metadata.license =

@@ -1,6 +1,6 @@
 #include "createml/ProgressWatcher.h"
 
-#include "createml/CreateMLJobHandle.h"
+#include "run/CreateMLJobHandle.h"
 
 namespace scorvane {
 
@@ -11,7 +11,7 @@ ProgressWatcher::ProgressWatcher(std::shared_ptr<CreateMLJobHandle> handle, RunR
     , reporter_(reporter)
     , trainingStart_(trainingStart)
     , band_(band)
-    , curveLog_(sessionFolder.isEmpty() ? std::nullopt : std::optional<learning::TrainingProgressLog>(sessionFolder))
+    , curveLog_(sessionFolder.isEmpty() ? std::nullopt : std::optional<createml::TrainingProgressLog>(sessionFolder))
     , thread_([this] { watch(); })
 {}
 
@@ -37,7 +37,7 @@ void ProgressWatcher::reportNewCurvePoints()
 {
     if (!curveLog_)
         return;
-    const std::vector<learning::TrainingProgressEntry> entries = curveLog_->readNew();
+    const std::vector<createml::TrainingProgressEntry> entries = curveLog_->readNew();
     if (!entries.empty())
         reporter_.reportTrainingCurve(entries);
 }
@@ -55,6 +55,14 @@ void ProgressWatcher::watch()
         reporter_.reportTrainingProgress(band_, fraction, elapsed.count());
         reportNewCurvePoints();
     }
+}
+
+std::unique_ptr<ProgressWatcher> watchJobProgress(std::shared_ptr<CreateMLJobHandle> handle, RunReporter& reporter,
+                                                  std::chrono::steady_clock::time_point trainingStart,
+                                                  const QString& sessionFolder)
+{
+    return std::make_unique<ProgressWatcher>(std::move(handle), reporter, trainingStart, createMLProgressBand,
+                                             sessionFolder);
 }
 
 } // namespace scorvane

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "createml/RunReporter.h"
-#include "learning/TrainingProgressLog.h"
+#include "createml/TrainingFramework.h"
+#include "run/RunReporter.h"
 
 #include <chrono>
 #include <condition_variable>
@@ -38,11 +38,18 @@ private:
     RunReporter& reporter_;
     std::chrono::steady_clock::time_point trainingStart_;
     ProgressBand band_;
-    std::optional<learning::TrainingProgressLog> curveLog_;
+    std::optional<createml::TrainingProgressLog> curveLog_;
     std::mutex mutex_;
     std::condition_variable wake_;
     bool stopping_ = false;
     std::thread thread_;
 };
+
+// Watches a Create ML training: maps the handle's job fraction onto the Create ML band of the bar
+// and passes on the curve points of the session folder, until the returned watcher goes.
+[[nodiscard]] std::unique_ptr<ProgressWatcher> watchJobProgress(std::shared_ptr<CreateMLJobHandle> handle,
+                                                                RunReporter& reporter,
+                                                                std::chrono::steady_clock::time_point trainingStart,
+                                                                const QString& sessionFolder);
 
 } // namespace scorvane

@@ -9,6 +9,7 @@
 #include "dataset/PictureHeader.h"
 #include "dataset/SameNameGroups.h"
 #include "dataset/SessionSplit.h"
+#include "platform/FileCopy.h"
 #include "platform/Localization.h"
 #include "platform/TrainerError.h"
 
@@ -91,7 +92,7 @@ CopiedPicture copyPositive(const LabeledImage& sample, const DatasetPreparationO
         return picture;
     picture.name = copiedName(sample);
     const QByteArray target = QFile::encodeName(QDir(folder).filePath(picture.name));
-    picture.copyFailure = stream ? fileio::copyToNewFile(fileno(stream.get()), target.constData())
+    picture.copyFailure = stream ? copyToNewFile(fileno(stream.get()), target.constData(), 0644, CopySync::none)
                                  : (openFailure != 0 ? openFailure : EIO);
     picture.copied = picture.copyFailure == 0;
     return picture;

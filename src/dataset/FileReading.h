@@ -23,11 +23,6 @@ namespace scorvane::fileio {
 [[nodiscard]] bool pathExists(int dirFd, const char* path);
 [[nodiscard]] bool pathExists(const char* path);
 
-// Copies the regular file open at input, from its first byte whatever its position, to a new file
-// at target, which must not exist yet, letting the kernel copy the bytes where it can. Returns 0,
-// or the errno of the failure; a partly written target is removed. input stays open.
-[[nodiscard]] int copyToNewFile(int input, const char* target);
-
 // Calls visit(entry) for every entry of the folder open at dirFd, which stays open; visit returns
 // false to stop. True when the whole folder was read (and visit never stopped it).
 template <typename Visit> [[nodiscard]] bool forEachEntry(int dirFd, Visit visit)

@@ -733,8 +733,8 @@ DemoRoots demoDatasetRoots(const QString& home)
 {
     // The companion app's data folder, written with "~", placed under the given home folder.
     const QString data = QDir(home).filePath(paths::companionDataFolderTilde().mid(2));
-    return {QDir(data).filePath(QStringLiteral("AITrainingDataset")),
-            QDir(data).filePath(QStringLiteral("AllHolesTrainingDataset"))};
+    return {QDir(data).filePath(paths::newImpactDatasetFolderName),
+            QDir(data).filePath(paths::allHolesDatasetFolderName)};
 }
 
 std::optional<DemoReport> generateDemoDatasets(const DemoOptions& options, const DemoRoots& roots, QString* error)

@@ -16,7 +16,7 @@ QStringList exportedModelCandidates(const std::optional<QString>& lastExportName
     // An empty stored name would make the export folder itself the "model".
     const QString preferred = lastExportName && !lastExportName->isEmpty() ? *lastExportName : defaultExportName;
     QStringList candidates{preferred};
-    for (const QString& name : {QStringLiteral("BulletHoleConfirmer.mlmodel"), defaultExportName}) {
+    for (const QString& name : {confirmerModelFileName, defaultExportName}) {
         if (name != preferred)
             candidates.append(name);
     }

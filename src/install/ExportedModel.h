@@ -1,5 +1,6 @@
 #pragma once
 
+#include "install/ModelFileNames.h"
 #include "platform/CommandMessage.h"
 
 #include <QString>
@@ -15,7 +16,7 @@ class DesktopActions;
 class SettingsStore;
 
 // The export name assumed when none has been stored yet.
-inline const QString defaultExportName = QStringLiteral("BulletHoleDetector.mlmodel");
+inline const QString& defaultExportName = detectorModelFileName;
 
 // The export names to look for, most wanted first: the last export name (the default when none
 // or an empty one is stored), then the shot confirmer's and the detector's names, each once.

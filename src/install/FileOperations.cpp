@@ -1,5 +1,7 @@
 #include "install/FileOperations.h"
 
+#include "platform/FileCopy.h"
+
 #include <QFile>
 
 #include <cerrno>
@@ -87,53 +89,19 @@ std::error_code createFolder(const QString& path)
 
 namespace {
 
-// Copies a regular file's bytes and permissions to a new file. Written out rather than left to
-// std::filesystem::copy_file, which reports a full disk as an input/output error.
+// Copies a regular file's bytes and permissions to a new file, on the disk when it returns. Not
+// left to std::filesystem::copy_file, which reports a full disk as an input/output error.
 std::error_code copyFile(const fs::path& from, const fs::path& to)
 {
     const int input = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
     if (input < 0)
         return lastError();
     struct stat info {};
-    if (::fstat(input, &info) != 0) {
-        const std::error_code error = lastError();
-        ::close(input);
-        return error;
-    }
-    const int output = ::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, info.st_mode & 07777);
-    if (output < 0) {
-        const std::error_code error = lastError();
-        ::close(input);
-        return error;
-    }
-    std::error_code error;
-    char buffer[64 * 1024];
-    for (;;) {
-        const ssize_t count = ::read(input, buffer, sizeof buffer);
-        if (count < 0 && errno == EINTR)
-            continue;
-        if (count <= 0) {
-            if (count < 0)
-                error = lastError();
-            break;
-        }
-        for (ssize_t written = 0; written < count && !error;) {
-            const ssize_t n = ::write(output, buffer + written, static_cast<size_t>(count - written));
-            if (n < 0 && errno != EINTR)
-                error = lastError();
-            else if (n > 0)
-                written += n;
-        }
-        if (error)
-            break;
-    }
-    // The bytes must be on the disk before a rename can give the copy a name that is loaded.
-    if (!error)
-        error = syncDescriptor(output);
-    if (::close(output) != 0 && !error)
-        error = lastError();
+    int failure = ::fstat(input, &info) == 0 ? 0 : errno;
+    if (failure == 0)
+        failure = copyToNewFile(input, to.c_str(), info.st_mode & 07777, CopySync::file);
     ::close(input);
-    return error;
+    return std::error_code(failure, std::generic_category());
 }
 
 // Copies a folder with everything inside it; links inside it are copied as links.

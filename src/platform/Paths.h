@@ -27,4 +27,8 @@ namespace scorvane::paths {
 // The same folder written with a leading "~", as the settings hold it.
 [[nodiscard]] QString companionDataFolderTilde();
 
+// The names of the companion app's two dataset folders inside its data folder.
+inline const QString newImpactDatasetFolderName = QStringLiteral("AITrainingDataset");
+inline const QString allHolesDatasetFolderName = QStringLiteral("AllHolesTrainingDataset");
+
 } // namespace scorvane::paths

@@ -23,4 +23,12 @@ private:
     QByteArray utf8_;
 };
 
+// The text a user sees for a failure: a TrainerError's message, else the error's own description.
+[[nodiscard]] inline QString errorDescription(const std::exception& error)
+{
+    if (const auto* trainer = dynamic_cast<const TrainerError*>(&error))
+        return trainer->message();
+    return QString::fromUtf8(error.what());
+}
+
 } // namespace scorvane

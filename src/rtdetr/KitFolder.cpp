@@ -82,6 +82,14 @@ void copyItem(const QString& source, const QString& destination)
         copyItem(folder.filePath(name), QDir(destination).filePath(name));
 }
 
+QString readText(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(file.readAll());
+}
+
 } // namespace
 
 void syncKitScripts(const QString& resources, const QString& kitFolder)
@@ -131,6 +139,19 @@ bool kitScriptsMatch(const QString& resources, const QString& kitFolder)
             return false;
     }
     return true;
+}
+
+QString licenceText(const QString& kitFolder)
+{
+    const QDir folder(kitFolder);
+    QStringList parts;
+    for (const char* name : {"NOTICE.md", "LICENSE-Apache-2.0.txt"}) {
+        const QString part = readText(folder.filePath(QString::fromLatin1(name)));
+        if (!part.isEmpty())
+            parts.append(part);
+    }
+    const QString separator = QStringLiteral("\n\n") + QString(32, QChar(0x2014)) + QStringLiteral("\n\n");
+    return parts.join(separator);
 }
 
 } // namespace scorvane::kit

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-// Keeping the kit folder identical to the program's copy of the kit.
+// Keeping the kit folder identical to the program's copy of the kit, and reading its licence.
 namespace scorvane::kit {
 
 // Brings every top-level item of resources into kitFolder (created with its parents) unless it
@@ -15,5 +15,10 @@ void syncKitScripts(const QString& resources, const QString& kitFolder);
 // byte-identical copy at the same relative path under kitFolder. The top-level "venv" and
 // "work" items are not compared, because the sync leaves them alone.
 [[nodiscard]] bool kitScriptsMatch(const QString& resources, const QString& kitFolder);
+
+// "NOTICE.md" and then "LICENSE-Apache-2.0.txt" of a kit folder, read as UTF-8. A missing or
+// unreadable file counts as empty; the non-empty texts are joined by a line of em dashes with a
+// blank line on either side. Empty when neither file can be read.
+[[nodiscard]] QString licenceText(const QString& kitFolder);
 
 } // namespace scorvane::kit

@@ -6,13 +6,8 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include <mutex>
-
 namespace scorvane::kit {
 namespace {
-
-std::mutex overrideLock;
-std::optional<QString> resourcesOverride;
 
 bool isExecutableFile(const QString& path)
 {
@@ -57,11 +52,6 @@ bool rtdetrToolsInstalled()
 
 std::optional<QString> kitResources()
 {
-    {
-        std::lock_guard guard(overrideLock);
-        if (resourcesOverride)
-            return QFileInfo(*resourcesOverride).isDir() ? resourcesOverride : std::nullopt;
-    }
     if (!QCoreApplication::instance())
         return std::nullopt;
     const QDir programFolder(QCoreApplication::applicationDirPath());
@@ -71,12 +61,6 @@ std::optional<QString> kitResources()
             return candidate;
     }
     return std::nullopt;
-}
-
-void overrideKitResources(const std::optional<QString>& folder)
-{
-    std::lock_guard guard(overrideLock);
-    resourcesOverride = folder;
 }
 
 QStringList pythonCandidates()

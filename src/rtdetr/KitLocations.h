@@ -23,8 +23,6 @@ namespace scorvane::kit {
 // ("<prefix>/share/scorvane-ai-trainer/RTDETRKit", the same place in the build tree, or the
 // bundle's "Resources/RTDETRKit"). Absent when the program carries none.
 [[nodiscard]] std::optional<QString> kitResources();
-// Makes kitResources answer folder instead (absent restores the lookup). For tests.
-void overrideKitResources(const std::optional<QString>& folder);
 
 // The interpreters a plain-Python kit step may use when the kit has none, in order of preference.
 [[nodiscard]] QStringList pythonCandidates();

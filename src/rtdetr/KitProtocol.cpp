@@ -1,7 +1,7 @@
 #include "rtdetr/KitProtocol.h"
 
 #include "platform/Localization.h"
-#include "rtdetr/KitRunReporter.h"
+#include "run/RunReporter.h"
 
 #include <QJsonDocument>
 #include <QJsonParseError>
@@ -182,8 +182,7 @@ void KitLineSplitter::finish(const LineHandler& onLine)
     deliverPending(onLine);
 }
 
-KitProgressHandler trainingProgressHandler(KitRunReporter& reporter,
-                                           std::chrono::steady_clock::time_point pipelineStart)
+KitProgressHandler trainingProgressHandler(RunReporter& reporter, std::chrono::steady_clock::time_point pipelineStart)
 {
     return [&reporter, pipelineStart](const QJsonObject& progress) {
         if (progress.value(QStringLiteral("stage")) == QJsonValue(QStringLiteral("validation"))) {
@@ -195,11 +194,11 @@ KitProgressHandler trainingProgressHandler(KitRunReporter& reporter,
         if (!fraction)
             return;
         const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - pipelineStart).count();
-        reporter.reportTrainingProgress(*fraction, elapsed);
+        reporter.reportTrainingProgress(kitProgressBand, *fraction, elapsed);
     };
 }
 
-KitProgressHandler packingProgressHandler(KitRunReporter& reporter)
+KitProgressHandler packingProgressHandler(RunReporter& reporter)
 {
     return [&reporter](const QJsonObject& progress) {
         if (const std::optional<double> fraction = progressNumber(progress, QStringLiteral("fraction")))

@@ -13,7 +13,7 @@
 // object, progress bars that are hidden, and plain log text.
 namespace scorvane {
 
-class KitRunReporter;
+class RunReporter;
 
 inline const QString kitErrorPrefix = QStringLiteral("TTERROR ");
 inline const QString kitProgressPrefix = QStringLiteral("TTPROGRESS ");
@@ -85,10 +85,10 @@ private:
 // The progress handler of the training script: "fraction" moves the bar through the training
 // band and feeds the remaining-time estimate, counted from pipelineStart; a validation object
 // adds its pass to the training curve.
-[[nodiscard]] KitProgressHandler trainingProgressHandler(KitRunReporter& reporter,
+[[nodiscard]] KitProgressHandler trainingProgressHandler(RunReporter& reporter,
                                                          std::chrono::steady_clock::time_point pipelineStart);
 // The progress handler of the Windows packing step: "fraction" moves the bar from 50 % to 100 %.
-[[nodiscard]] KitProgressHandler packingProgressHandler(KitRunReporter& reporter);
+[[nodiscard]] KitProgressHandler packingProgressHandler(RunReporter& reporter);
 // The handler of every other kit step: ignores progress.
 [[nodiscard]] KitProgressHandler ignoreProgress();
 

@@ -1,9 +1,9 @@
 #include "rtdetr/KitScriptRunner.h"
 
-#include "createml/CreateMLJobHandle.h"
 #include "platform/Localization.h"
 #include "platform/TrainerError.h"
 #include "rtdetr/ChildProcesses.h"
+#include "run/CreateMLJobHandle.h"
 
 #include <QProcessEnvironment>
 
@@ -92,11 +92,6 @@ void readLines(ChildProcess& process, const KitLineSplitter::LineHandler& onLine
     process.closeOutput();
 }
 
-QString describe(const std::exception& error)
-{
-    return QString::fromUtf8(error.what());
-}
-
 } // namespace
 
 QStringList kitScriptEnvironment()
@@ -144,7 +139,7 @@ bool runSetupScript(const QString& kitFolder, const ConsoleSink& console, Create
         process = ChildProcess::launch(QStringLiteral("/bin/sh"), {QStringLiteral("setup.sh")}, kitFolder,
                                        QProcessEnvironment::systemEnvironment().toStringList());
     } catch (const std::exception& error) {
-        console(describe(error));
+        console(errorDescription(error));
         return false;
     }
     const Registration registration(process);
@@ -159,7 +154,7 @@ bool runSetupScript(const QString& kitFolder, const ConsoleSink& console, Create
                 console(line);
         });
     } catch (const KitOutputError& error) {
-        console(describe(error));
+        console(errorDescription(error));
         return false;
     }
     return process->waitForExit() == 0;

@@ -1,13 +1,13 @@
 #include "rtdetr/RTDETRPipeline.h"
 
-#include "createml/CreateMLJobHandle.h"
-#include "createml/CreateMLWorkingFolder.h"
 #include "platform/InstanceSlots.h"
 #include "platform/Localization.h"
 #include "platform/Paths.h"
 #include "platform/TrainerError.h"
-#include "rtdetr/KitRunReporter.h"
 #include "rtdetr/KitScriptRunner.h"
+#include "run/CreateMLJobHandle.h"
+#include "run/CreateMLWorkingFolder.h"
+#include "run/RunReporter.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -96,7 +96,7 @@ QStringList convertArguments(const QString& runName, const QString& packagePath,
     return arguments;
 }
 
-InstalledModel runRTDETRPipeline(KitRunReporter& reporter, const RTDETRRunInputs& inputs)
+InstalledModel runRTDETRPipeline(RunReporter& reporter, const RTDETRRunInputs& inputs)
 {
     const QString workingFolder = rtdetrWorkingFolder();
     const auto pipelineStart = std::chrono::steady_clock::now();

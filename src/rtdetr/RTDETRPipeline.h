@@ -14,7 +14,7 @@
 namespace scorvane {
 
 class CreateMLJobHandle;
-class KitRunReporter;
+class RunReporter;
 
 enum class KitPrecision { float16, float32 };
 
@@ -59,6 +59,6 @@ struct RTDETRRunInputs {
 
 // The body of an RT-DETR run, on the run's worker thread: export, train, convert (only convert
 // when convertOnly) and install. Returns the installed model; throws on failure and on cancel.
-InstalledModel runRTDETRPipeline(KitRunReporter& reporter, const RTDETRRunInputs& inputs);
+InstalledModel runRTDETRPipeline(RunReporter& reporter, const RTDETRRunInputs& inputs);
 
 } // namespace scorvane

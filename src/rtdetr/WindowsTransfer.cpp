@@ -1,9 +1,9 @@
 #include "rtdetr/WindowsTransfer.h"
 
 #include "platform/Localization.h"
-#include "rtdetr/KitRunReporter.h"
 #include "rtdetr/KitScriptRunner.h"
 #include "rtdetr/RTDETRPipeline.h"
+#include "run/RunReporter.h"
 
 #include <QDir>
 
@@ -14,7 +14,7 @@ QString windowsExportFileName(const QDate& today)
     return QStringLiteral("Scorvane-RTDETR-Dataset-") + today.toString(Qt::ISODate) + QStringLiteral(".zip");
 }
 
-void runWindowsExport(KitRunReporter& reporter, const WindowsExportInputs& inputs)
+void runWindowsExport(RunReporter& reporter, const WindowsExportInputs& inputs)
 {
     const QString workingFolder = rtdetrWorkingFolder();
     const QString staging = QDir(workingFolder).filePath(QStringLiteral("WindowsDataset"));
@@ -35,7 +35,7 @@ void runWindowsExport(KitRunReporter& reporter, const WindowsExportInputs& input
     QDir(staging).removeRecursively();
 }
 
-void runWindowsImport(KitRunReporter& reporter, const WindowsImportInputs& inputs)
+void runWindowsImport(RunReporter& reporter, const WindowsImportInputs& inputs)
 {
     const QString workingFolder = rtdetrWorkingFolder();
     reporter.reportStage(localized("Unpacking the Windows training"), 0.05, false);

@@ -13,7 +13,7 @@
 namespace scorvane {
 
 class CreateMLJobHandle;
-class KitRunReporter;
+class RunReporter;
 
 // "Scorvane-RTDETR-Dataset-" + the date as yyyy-MM-dd + ".zip".
 [[nodiscard]] QString windowsExportFileName(const QDate& today);
@@ -39,9 +39,9 @@ struct WindowsImportInputs {
 
 // Stages the split dataset in the working folder's "WindowsDataset" and packs it with the epochs
 // into zipPath; the staging folder is removed after success. Worker thread; throws on failure.
-void runWindowsExport(KitRunReporter& reporter, const WindowsExportInputs& inputs);
+void runWindowsExport(RunReporter& reporter, const WindowsExportInputs& inputs);
 // Unpacks a finished Windows training into the kit's checkpoints of this instance and the
 // working folder's "Dataset". Worker thread; throws on failure.
-void runWindowsImport(KitRunReporter& reporter, const WindowsImportInputs& inputs);
+void runWindowsImport(RunReporter& reporter, const WindowsImportInputs& inputs);
 
 } // namespace scorvane

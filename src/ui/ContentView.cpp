@@ -187,7 +187,7 @@ void ContentView::setShowRTDETRLicence(bool show)
     showRTDETRLicence_ = show;
     if (show) {
         // The sheet reads the licence files once, when it opens.
-        licenceSheet_ = new RTDETRLicenceView(this);
+        licenceSheet_ = new RTDETRLicenceView(trainer_.rtdetrLicenceText(), this);
         licenceSheet_->setAttribute(Qt::WA_DeleteOnClose);
         connect(licenceSheet_, &QDialog::finished, this, [this] {
             showRTDETRLicence_ = false;

@@ -2,7 +2,6 @@
 
 #include "controller/TrainerController.h"
 #include "platform/Localization.h"
-#include "rtdetr/KitLocations.h"
 
 namespace scorvane {
 
@@ -30,7 +29,7 @@ void RTDETRConvertButton::render()
     const bool shown = trainer_.usesRTDETR() && trainer_.lastRTDETRRunExists();
     setVisible(shown);
     if (shown)
-        setEnabled(!trainer_.isTraining() && kit::rtdetrToolsInstalled());
+        setEnabled(!trainer_.isTraining() && trainer_.rtdetrToolsInstalled());
 }
 
 } // namespace scorvane

@@ -1,11 +1,8 @@
 #include "ui/RTDETRLicenceView.h"
 
 #include "platform/Localization.h"
-#include "rtdetr/KitLocations.h"
 #include "ui/TextStyles.h"
 
-#include <QDir>
-#include <QFile>
 #include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -18,14 +15,6 @@
 
 namespace scorvane {
 namespace {
-
-QString readText(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return QString::fromUtf8(file.readAll());
-}
 
 // The text area's frame: the text background colour clipped to a rounded rectangle, so that the
 // scroll bar stays inside the corners too.
@@ -57,9 +46,9 @@ protected:
 
 } // namespace
 
-RTDETRLicenceView::RTDETRLicenceView(QWidget* parent)
+RTDETRLicenceView::RTDETRLicenceView(QString text, QWidget* parent)
     : QDialog(parent)
-    , text_(licenceText())
+    , text_(std::move(text))
     , title_(new QLabel(this))
     , intro_(new QLabel(this))
     , close_(new QPushButton(this))
@@ -123,25 +112,6 @@ RTDETRLicenceView::RTDETRLicenceView(QWidget* parent)
 
     retranslate();
     close_->setFocus();
-}
-
-QString RTDETRLicenceView::licenceText()
-{
-    const std::optional<QString> resources = kit::kitResources();
-    return resources ? licenceText(*resources) : QString();
-}
-
-QString RTDETRLicenceView::licenceText(const QString& kitFolder)
-{
-    const QDir folder(kitFolder);
-    QStringList parts;
-    for (const char* name : {"NOTICE.md", "LICENSE-Apache-2.0.txt"}) {
-        const QString part = readText(folder.filePath(QString::fromLatin1(name)));
-        if (!part.isEmpty())
-            parts.append(part);
-    }
-    const QString separator = QStringLiteral("\n\n") + QString(32, QChar(0x2014)) + QStringLiteral("\n\n");
-    return parts.join(separator);
 }
 
 QString RTDETRLicenceView::shownText() const

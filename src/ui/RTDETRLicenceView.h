@@ -8,7 +8,7 @@ class QPushButton;
 
 namespace scorvane {
 
-// The sheet that shows the RT-DETR kit's notes and its Apache 2.0 licence, read once from the
+// The sheet that shows the RT-DETR kit's notes and its Apache 2.0 licence, as read from the
 // program's kit copy when the sheet is made. The file texts stay as written (English); only the
 // sheet's own texts follow the interface language. Main thread only.
 class RTDETRLicenceView : public QDialog {
@@ -18,14 +18,8 @@ public:
     static constexpr int sheetWidth = 680;
     static constexpr int sheetHeight = 560;
 
-    explicit RTDETRLicenceView(QWidget* parent = nullptr);
-
-    // "NOTICE.md" and then "LICENSE-Apache-2.0.txt" from the program's kit copy, read as UTF-8. A
-    // missing or unreadable file counts as empty; the non-empty texts are joined by a line of em
-    // dashes with a blank line on either side. Empty when neither file can be read.
-    [[nodiscard]] static QString licenceText();
-    // The same for the given kit folder.
-    [[nodiscard]] static QString licenceText(const QString& kitFolder);
+    // text: the kit's licence texts (TrainerController::rtdetrLicenceText), empty when missing.
+    explicit RTDETRLicenceView(QString text, QWidget* parent = nullptr);
 
     // The licence text this sheet was opened with.
     [[nodiscard]] const QString& text() const { return text_; }

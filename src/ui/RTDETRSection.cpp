@@ -2,7 +2,6 @@
 
 #include "controller/TrainerController.h"
 #include "platform/Localization.h"
-#include "rtdetr/KitLocations.h"
 #include "ui/FlowRow.h"
 #include "ui/IconLabel.h"
 #include "ui/LinkButton.h"
@@ -222,7 +221,7 @@ void RTDETRSection::render()
         return;
 
     // The kit's state lives on disk; look at it whenever the controller changes.
-    const bool toolsInstalled = kit::rtdetrToolsInstalled();
+    const bool toolsInstalled = trainer_.rtdetrToolsInstalled();
     installing_->setVisible(installing);
     kitState_->setVisible(!installing);
     if (toolsInstalled) {

@@ -1,11 +1,12 @@
 #include "controller/TrainerController.h"
-#include "createml/CreateMLJobHandle.h"
-#include "createml/RunReporter.h"
 #include "platform/Localization.h"
 #include "platform/SettingsStore.h"
 #include "rtdetr/KitLocations.h"
+#include "run/CreateMLJobHandle.h"
+#include "run/RunReporter.h"
 #include "support/EventLoopWait.h"
 #include "support/RecordingDesktopActions.h"
+#include "support/RunDriver.h"
 #include "support/TemporaryHome.h"
 
 #include <QDir>
@@ -344,10 +345,10 @@ TEST_F(RunTest, FailedRunFreezesTheBarUntilTheNextRun)
     EXPECT_EQ(trainer->details(), QStringLiteral("Disk full."));
     EXPECT_EQ(soundsPlayed(), std::vector<SoundRequest>{SoundRequest::alert});
 
-    trainer->beginRun();
+    testing::RunDriver{*trainer}.beginRun();
     EXPECT_DOUBLE_EQ(trainer->trainingProgress(), 0.01);
     EXPECT_EQ(trainer->trainingStage(), QStringLiteral("Starting"));
-    trainer->finishRun(false);
+    testing::RunDriver{*trainer}.finishRun(false);
 }
 
 TEST_F(RunTest, CancelBeforeTheJobIsAttachedStopsItWhenItArrives)
@@ -375,36 +376,36 @@ TEST_F(RunTest, CancelBeforeTheJobIsAttachedStopsItWhenItArrives)
 
 TEST_F(RunTest, MeasuredProgressRaisesTheBarAndEstimatesAboveTwoPercent)
 {
-    trainer->beginRun();
-    trainer->reportStage(QStringLiteral("Training"), 0.12, true);
-    trainer->applyTrainingProgress(createMLProgressBand, 0.0, 5);
+    testing::RunDriver{*trainer}.beginRun();
+    testing::RunDriver{*trainer}.reportStage(QStringLiteral("Training"), 0.12, true);
+    testing::RunDriver{*trainer}.applyTrainingProgress(createMLProgressBand, 0.0, 5);
     EXPECT_DOUBLE_EQ(trainer->trainingProgress(), 0.12);
     EXPECT_FALSE(trainer->progressIsEstimated());
     EXPECT_FALSE(trainer->estimatedRemainingTime().has_value());
 
-    trainer->applyTrainingProgress(createMLProgressBand, 0.02, 5);
+    testing::RunDriver{*trainer}.applyTrainingProgress(createMLProgressBand, 0.02, 5);
     EXPECT_FALSE(trainer->estimatedRemainingTime().has_value());
-    trainer->applyTrainingProgress(createMLProgressBand, 0.5, 100);
+    testing::RunDriver{*trainer}.applyTrainingProgress(createMLProgressBand, 0.5, 100);
     EXPECT_DOUBLE_EQ(trainer->trainingProgress(), 0.12 + 0.83 * 0.5);
     ASSERT_TRUE(trainer->estimatedRemainingTime().has_value());
     EXPECT_DOUBLE_EQ(*trainer->estimatedRemainingTime(), 110.0);
 
     // Neither a lower fraction nor a lower stage position moves the bar back.
-    trainer->applyTrainingProgress(createMLProgressBand, 0.1, 120);
-    trainer->reportStage(QStringLiteral("Later"), 0.2, false);
+    testing::RunDriver{*trainer}.applyTrainingProgress(createMLProgressBand, 0.1, 120);
+    testing::RunDriver{*trainer}.reportStage(QStringLiteral("Later"), 0.2, false);
     EXPECT_DOUBLE_EQ(trainer->trainingProgress(), 0.12 + 0.83 * 0.5);
     EXPECT_EQ(trainer->trainingStage(), QStringLiteral("Later"));
-    trainer->applyTrainingProgress(createMLProgressBand, 1.7, 120);
+    testing::RunDriver{*trainer}.applyTrainingProgress(createMLProgressBand, 1.7, 120);
     EXPECT_DOUBLE_EQ(trainer->trainingProgress(), 0.95);
-    trainer->finishRun(false);
+    testing::RunDriver{*trainer}.finishRun(false);
     EXPECT_FALSE(trainer->estimatedRemainingTime().has_value());
 }
 
 TEST_F(RunTest, ElapsedClockTicksWhileARunIsOpen)
 {
-    trainer->beginRun();
+    testing::RunDriver{*trainer}.beginRun();
     ASSERT_TRUE(testing::processEventsUntil([&] { return trainer->elapsedTrainingTime() >= 1.0; }, 5000));
-    trainer->finishRun(true);
+    testing::RunDriver{*trainer}.finishRun(true);
     const double final = trainer->elapsedTrainingTime();
     testing::processEventsUntil([] { return false; }, 1300);
     EXPECT_EQ(trainer->elapsedTrainingTime(), final);

@@ -1,8 +1,8 @@
 #include "createml/ConfirmerDataset.h"
 
-#include "createml/CreateMLWorkingFolder.h"
 #include "dataset/PreparationStop.h"
 #include "platform/TrainerError.h"
+#include "run/CreateMLWorkingFolder.h"
 #include "support/DatasetFixture.h"
 #include "support/TemporaryHome.h"
 

@@ -1,5 +1,5 @@
-#include "createml/CreateMLJobHandle.h"
-#include "createml/CreateMLWorkingFolder.h"
+#include "run/CreateMLJobHandle.h"
+#include "run/CreateMLWorkingFolder.h"
 #include "support/TemporaryHome.h"
 
 #include <QFileInfo>

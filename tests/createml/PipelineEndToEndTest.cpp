@@ -1,11 +1,11 @@
 #include "createml/ConfirmerPipeline.h"
-#include "createml/CreateMLJobHandle.h"
 #include "createml/DetectorPipeline.h"
 #include "demo/DemoDataset.h"
 #include "learning/coreml/ModelFile.h"
 #include "platform/Paths.h"
 #include "results/ResultsFiles.h"
 #include "results/ValidationEvaluation.h"
+#include "run/CreateMLJobHandle.h"
 #include "support/RecordingRunReporter.h"
 #include "support/TemporaryHome.h"
 

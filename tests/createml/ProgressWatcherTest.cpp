@@ -1,5 +1,5 @@
 #include "createml/ProgressWatcher.h"
-#include "createml/CreateMLJobHandle.h"
+#include "run/CreateMLJobHandle.h"
 #include "support/RecordingRunReporter.h"
 
 #include <gtest/gtest.h>

@@ -4,6 +4,7 @@
 #include "FixtureDataset.h"
 #include "UiFixture.h"
 #include "controller/TrainerController.h"
+#include "support/RunDriver.h"
 #include "ui/MainWindow.h"
 
 #include <QAbstractButton>
@@ -136,7 +137,7 @@ TEST_P(LayoutFitTest, NothingIsClippedAtTheMinimumSize)
         trainer.scanDataset();
         if (state.training) {
             trainer.startTraining();
-            trainer.reportStage(localized("Preparing train/validation split"), 0.1, true);
+            testing::RunDriver{trainer}.reportStage(localized("Preparing train/validation split"), 0.1, true);
         }
         // A top-level window is never made smaller than its layout's minimum size; a text that
         // cannot wrap would make that larger than the content's own minimum.

@@ -4,12 +4,12 @@
 // rules give; nothing may hang or crash.
 #include "createml/ConfirmerDataset.h"
 #include "createml/ConfirmerPipeline.h"
-#include "createml/CreateMLJobHandle.h"
 #include "createml/DetectorPipeline.h"
 #include "dataset/DatasetScan.h"
 #include "dataset/DetectorDataset.h"
 #include "dataset/LabeledImage.h"
 #include "platform/TrainerError.h"
+#include "run/CreateMLJobHandle.h"
 #include "support/DatasetFixture.h"
 #include "support/RecordingRunReporter.h"
 #include "support/TemporaryHome.h"

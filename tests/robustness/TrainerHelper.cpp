@@ -5,10 +5,10 @@
 // folder, writes a model holding TAG there and installs it through the install lock, checking
 // inside the lock that the installed model is its own. Prints
 // "done SLOT WORKING-FOLDER PICTURES" and exits 0; on any fault prints it and exits 1.
-#include "createml/CreateMLWorkingFolder.h"
 #include "dataset/DetectorDataset.h"
 #include "install/ModelInstaller.h"
 #include "platform/InstanceSlots.h"
+#include "run/CreateMLWorkingFolder.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,7 +1,6 @@
 // Whole kit actions through the controller, against the shell test kit in kits/full: its scripts
 // run as real child processes through the kit folder in a temporary home.
 #include "controller/TrainerController.h"
-#include "createml/CreateMLJobHandle.h"
 #include "install/ModelInstaller.h"
 #include "log/TrainingConsole.h"
 #include "platform/Localization.h"
@@ -11,6 +10,7 @@
 #include "rtdetr/KitLocations.h"
 #include "rtdetr/RTDETRPipeline.h"
 #include "rtdetr/WindowsTransfer.h"
+#include "run/CreateMLJobHandle.h"
 #include "support/EventLoopWait.h"
 #include "support/RecordingDesktopActions.h"
 #include "support/TemporaryHome.h"
@@ -65,6 +65,8 @@ protected:
     Localization localization{*settings, [] { return QStringList{QStringLiteral("en")}; }};
     Desktop desktop;
     QTemporaryDir scratch;
+    // The program's kit copy the controller is given.
+    std::optional<QString> kitResources = QStringLiteral(TEST_KIT);
     std::unique_ptr<TrainerController> trainer;
     std::unique_ptr<QSignalSpy> sounds;
     QStringList stages;
@@ -74,9 +76,9 @@ protected:
     void SetUp() override
     {
         Localization::setCurrent(&localization);
-        kit::overrideKitResources(QStringLiteral(TEST_KIT));
         qputenv("KIT_TEST_RECORD", QFile::encodeName(scratch.filePath(u"record.txt"_s)));
-        trainer = std::make_unique<TrainerController>(*settings, localization, desktop);
+        trainer = std::make_unique<TrainerController>(*settings, localization, desktop, TrainingPipelines{},
+                                                      [this] { return kitResources; });
         trainer->setIncludeAllHolesDataset(false);
         trainer->setDatasetPath(u"~/impact"_s);
         trainer->setModelKind(TrainerModelKind::detector);
@@ -94,7 +96,6 @@ protected:
     void TearDown() override
     {
         trainer.reset();
-        kit::overrideKitResources(std::nullopt);
         for (const char* name : testVariables)
             qunsetenv(name);
         Localization::setCurrent(nullptr);
@@ -268,7 +269,7 @@ TEST_F(KitControllerTest, GatesRefuseBeforeAnythingRuns)
         if (c.interpreter)
             installInterpreter();
         if (c.resourcesGone)
-            kit::overrideKitResources(scratch.filePath(u"no kit here"_s));
+            kitResources = scratch.filePath(u"no kit here"_s);
         sounds->clear();
         trainer->startRTDETRTraining(c.convertOnly);
         EXPECT_FALSE(trainer->isTraining()) << c.name;
@@ -276,7 +277,7 @@ TEST_F(KitControllerTest, GatesRefuseBeforeAnythingRuns)
         EXPECT_EQ(trainer->details(), c.details) << c.name;
         EXPECT_EQ(soundsPlayed(), std::vector<SoundRequest>{SoundRequest::alert}) << c.name;
         EXPECT_FALSE(QFile::exists(scratch.filePath(u"record.txt"_s))) << c.name;
-        kit::overrideKitResources(QStringLiteral(TEST_KIT));
+        kitResources = QStringLiteral(TEST_KIT);
     }
 }
 

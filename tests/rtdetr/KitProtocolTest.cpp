@@ -1,5 +1,5 @@
 #include "rtdetr/KitProtocol.h"
-#include "rtdetr/KitRunReporter.h"
+#include "run/RunReporter.h"
 
 #include <QJsonDocument>
 
@@ -126,7 +126,7 @@ TEST(KitLineSplitter, EndsLinesAtEveryTerminatorAcrossChunks)
 }
 
 // Applies the reports the way the controller does, so the handlers' effect on the bar shows.
-class BarReporter : public KitRunReporter {
+class BarReporter : public RunReporter {
 public:
     double bar = 0;
     bool estimated = true;
@@ -135,7 +135,8 @@ public:
     bool isConnected() const override { return true; }
     void appendConsole(const QString&) override {}
     void reportStage(const QString&, double, bool) override {}
-    void reportTrainingProgress(double fraction, double seconds) override
+    void setStatus(const QString&, const QString&) override {}
+    void reportTrainingProgress(const ProgressBand&, double fraction, double seconds) override
     {
         const double f = std::clamp(fraction, 0.0, 1.0);
         bar = std::max(bar, 0.08 + 0.82 * f);
@@ -149,6 +150,9 @@ public:
         passes.push_back({pass, recall, falseAccepts});
     }
     void rememberExportName(const QString&) override {}
+    void endSucceeded(const std::optional<QString>&, const QString&, const QString&) override {}
+    void endFailed(const QString&, const QString&) override {}
+    void endCancelled(const QString&, const QString&) override {}
 
     struct Pass {
         qint64 pass;

@@ -1,8 +1,8 @@
 #include "rtdetr/KitScriptRunner.h"
 #include "rtdetr/ChildProcesses.h"
 
-#include "createml/CreateMLJobHandle.h"
 #include "platform/TrainerError.h"
+#include "run/CreateMLJobHandle.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,8 @@
 #pragma once
 
-#include "createml/RunReporter.h"
+#include "learning/TrainingProgressLog.h"
+#include "results/ValidationEvaluation.h"
+#include "run/RunReporter.h"
 
 #include <QStringList>
 

@@ -5,8 +5,10 @@
 
 namespace scorvane::testing {
 
-DetectorRunWindow::DetectorRunWindow(SettingsStore& settings, Localization& localization, DesktopActions& desktop)
-    : trainer(settings, localization, desktop, TrainingPipelines{&runDetectorTraining, &runConfirmerTraining})
+DetectorRunWindow::DetectorRunWindow(SettingsStore& settings, Localization& localization, DesktopActions& desktop,
+                                     TrainerController::KitResourcesLookup kitResources)
+    : trainer(settings, localization, desktop, TrainingPipelines{&runDetectorTraining, &runConfirmerTraining},
+              std::move(kitResources))
     , window(trainer, settings, 1)
 {
     trainer.setModelKind(TrainerModelKind::detector);

@@ -9,7 +9,8 @@ namespace scorvane::testing {
 // the hole detector, and its main window in slot 1, shown and tall enough for the training
 // section, the status and the log together. Main thread only.
 struct DetectorRunWindow {
-    DetectorRunWindow(SettingsStore& settings, Localization& localization, DesktopActions& desktop);
+    DetectorRunWindow(SettingsStore& settings, Localization& localization, DesktopActions& desktop,
+                      TrainerController::KitResourcesLookup kitResources = {});
 
     TrainerController trainer;
     MainWindow window;

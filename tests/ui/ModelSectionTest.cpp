@@ -1,7 +1,8 @@
 #include "UiFixture.h"
 
-#include "createml/RunReporter.h"
 #include "platform/SettingsKeys.h"
+#include "run/RunReporter.h"
+#include "support/RunDriver.h"
 #include "ui/ContentView.h"
 #include "ui/EngineOutputRows.h"
 #include "ui/IconLabel.h"
@@ -97,7 +98,8 @@ TEST_F(ModelSectionTest, TrainIsEnabledOnlyWhenReadyAndIdleAndCancelOnlyWhileTra
 
     cancel->click();
     EXPECT_EQ(trainer().trainingStage(), QStringLiteral("Cancelling…"));
-    trainer().endRunCancelled(QStringLiteral("Training cancelled."), QStringLiteral("No new model was installed."));
+    testing::RunDriver{trainer()}.endRunCancelled(QStringLiteral("Training cancelled."),
+                                                  QStringLiteral("No new model was installed."));
     EXPECT_TRUE(train->isEnabled());
     EXPECT_FALSE(cancel->isVisible());
     EXPECT_TRUE(confirmer->isEnabled());
@@ -213,8 +215,8 @@ TEST_F(ModelSectionTest, ProgressBlockFollowsRunsToTheirEndings)
         EXPECT_EQ(text("progressSource"), QStringLiteral("Estimated"));
         EXPECT_FALSE(iconLabel("finished")->isVisible());
 
-        trainer().reportStage(QStringLiteral("Preparing the dataset"), 0.03, true);
-        trainer().applyTrainingProgress(createMLProgressBand, 0.4, 60);
+        testing::RunDriver{trainer()}.reportStage(QStringLiteral("Preparing the dataset"), 0.03, true);
+        testing::RunDriver{trainer()}.applyTrainingProgress(createMLProgressBand, 0.4, 60);
         EXPECT_EQ(text("stage"), QStringLiteral("Preparing the dataset"));
         EXPECT_EQ(text("percent"), QStringLiteral("45%"));
         EXPECT_EQ(child<QProgressBar>("progressBar")->value(), 452);
@@ -223,10 +225,11 @@ TEST_F(ModelSectionTest, ProgressBlockFollowsRunsToTheirEndings)
         EXPECT_EQ(text("progressSource"), QStringLiteral("Create ML progress"));
 
         if (c.succeeded)
-            trainer().endRunSucceeded(QStringLiteral("/models/BulletHoleDetector.mlmodel"),
-                                      QStringLiteral("Installed."), QString());
+            testing::RunDriver{trainer()}.endRunSucceeded(QStringLiteral("/models/BulletHoleDetector.mlmodel"),
+                                                          QStringLiteral("Installed."), QString());
         else
-            trainer().endRunFailed(QStringLiteral("Training failed."), QStringLiteral("Disk full."));
+            testing::RunDriver{trainer()}.endRunFailed(QStringLiteral("Training failed."),
+                                                       QStringLiteral("Disk full."));
         EXPECT_TRUE(block->isVisible()) << "the block stays after the run";
         EXPECT_EQ(text("stage"), QString::fromUtf8(c.stage));
         EXPECT_EQ(text("percent"), QString::fromUtf8(c.percent));

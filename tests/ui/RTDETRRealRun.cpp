@@ -328,8 +328,6 @@ int main(int argc, char** argv)
             report.line(QStringLiteral("demo dataset: ") + error);
             return 1;
         }
-        // The program's own kit, from the source tree; the controller copies it into the sandbox.
-        kit::overrideKitResources(QStringLiteral(KIT_RESOURCES));
         const auto settings = SettingsStore::openUserStore();
         // A taller log than the default, so the pictures show more of what the tools printed.
         settings->setValue(settings_keys::trainingLogHeight, 360.0);
@@ -337,7 +335,9 @@ int main(int argc, char** argv)
         Localization::setCurrent(&localization);
         testing::RecordingDesktopActions desktop;
         {
-            testing::DetectorRunWindow run(*settings, localization, desktop);
+            // The program's own kit, from the source tree; the controller copies it into the sandbox.
+            testing::DetectorRunWindow run(*settings, localization, desktop,
+                                           [] { return std::optional<QString>(QStringLiteral(KIT_RESOURCES)); });
             TrainerController& trainer = run.trainer;
             MainWindow& window = run.window;
             testing::runEventsFor(500);
@@ -360,7 +360,6 @@ int main(int argc, char** argv)
             }
         }
         Localization::setCurrent(nullptr);
-        kit::overrideKitResources(std::nullopt);
     }
     report.line(QStringLiteral("sandbox removed: ") +
                 (QFileInfo::exists(sandbox) ? QStringLiteral("NO") : QStringLiteral("yes")));

@@ -65,15 +65,15 @@ int main(int argc, char** argv)
     testing::TemporaryHome home;
     if (!writeFixtures())
         return 1;
-    // The program's own kit copy, from the source tree.
-    kit::overrideKitResources(QStringLiteral(KIT_RESOURCES));
     std::unique_ptr<SettingsStore> settings = SettingsStore::openUserStore();
     Localization localization(*settings, [] { return QStringList{QStringLiteral("en")}; });
     Localization::setCurrent(&localization);
     testing::RecordingDesktopActions desktop;
     int result = 0;
     {
-        TrainerController trainer(*settings, localization, desktop);
+        // The program's own kit copy, from the source tree.
+        TrainerController trainer(*settings, localization, desktop, TrainingPipelines{},
+                                  [] { return std::optional<QString>(QStringLiteral(KIT_RESOURCES)); });
         trainer.setModelKind(TrainerModelKind::detector);
         trainer.setDetectorEngine(DetectorEngine::rtdetrFloat16);
         trainer.scanDataset();
@@ -99,13 +99,12 @@ int main(int argc, char** argv)
         if (!testing::saveGrab(window, output.filePath(QStringLiteral("rtdetr-tools-installed.png"))))
             result = 1;
 
-        RTDETRLicenceView sheet;
+        RTDETRLicenceView sheet(trainer.rtdetrLicenceText());
         sheet.show();
         testing::runEventsFor(300);
         if (!testing::saveGrab(sheet, output.filePath(QStringLiteral("rtdetr-licence.png"))))
             result = 1;
     }
-    kit::overrideKitResources(std::nullopt);
     Localization::setCurrent(nullptr);
     return result;
 }

@@ -2,11 +2,12 @@
 // with a real controller whose kit copy is a small kit written into the sandbox home.
 #include "UiFixture.h"
 
-#include "createml/RunReporter.h"
 #include "platform/SettingsKeys.h"
 #include "rtdetr/KitLocations.h"
 #include "rtdetr/RTDETRPipeline.h"
+#include "run/RunReporter.h"
 #include "support/EventLoopWait.h"
+#include "support/RunDriver.h"
 #include "ui/ContentView.h"
 #include "ui/FlowRow.h"
 #include "ui/IconLabel.h"
@@ -61,13 +62,12 @@ protected:
         for (const char* script : {"export_dataset.py", "train.py", "export_coreml.py", "transfer.py"})
             ASSERT_TRUE(writeFile(kitResource(script), "# kit script\n"));
         ASSERT_TRUE(writeFile(kitResource("setup.sh"), setupScript));
-        kit::overrideKitResources(kitResources());
+        fixture_.kitResources = kitResources();
     }
     void TearDown() override
     {
         model_.reset();
         fixture_.trainer.reset();
-        kit::overrideKitResources(std::nullopt);
     }
 
     [[nodiscard]] QString kitResources() const { return fixture_.home.filePath(QStringLiteral("kit-resources")); }
@@ -88,9 +88,9 @@ protected:
         // The section goes before the controller it watches.
         model_.reset();
         const CreateMLPipeline leaveRunOpen = [](RunReporter&, const CreateMLRunInputs&) {};
-        fixture_.trainer =
-            std::make_unique<TrainerController>(*fixture_.settings, *fixture_.localization, fixture_.desktop,
-                                                TrainingPipelines{leaveRunOpen, leaveRunOpen});
+        fixture_.trainer = std::make_unique<TrainerController>(
+            *fixture_.settings, *fixture_.localization, fixture_.desktop, TrainingPipelines{leaveRunOpen, leaveRunOpen},
+            [this] { return fixture_.kitResources; });
         trainer().setModelKind(kind);
         trainer().setDetectorEngine(engine);
         model_ = std::make_unique<ModelSection>(trainer());
@@ -224,7 +224,8 @@ TEST_F(RTDETRSectionTest, TrainingDisablesTheKitButtonsButNotOpenFolder)
     child<QPushButton>("openRTDETRFolder")->click();
     EXPECT_EQ(fixture_.desktop.openedFolders, QStringList{kit::kitFolder()});
 
-    trainer().endRunCancelled(QStringLiteral("Training cancelled."), QStringLiteral("No new model was installed."));
+    testing::RunDriver{trainer()}.endRunCancelled(QStringLiteral("Training cancelled."),
+                                                  QStringLiteral("No new model was installed."));
     for (const char* name : {"createMLOption", "installRTDETRTools", "exportDatasetForWindows"})
         EXPECT_TRUE(enabled(name)) << name;
     EXPECT_FALSE(enabled("importWindowsTraining")) << "the tools are still missing";
@@ -339,6 +340,7 @@ TEST_F(RTDETRSectionTest, ConvertButtonNeedsAFinishedTrainingAndTheTools)
 
 TEST_F(RTDETRSectionTest, LicenceTextJoinsTheKitsNoticeAndLicence)
 {
+    fixture_.makeController();
     const QString separator = QStringLiteral("\n\n————————————————————————————————\n\n");
     ASSERT_EQ(separator.size(), 4 + 32);
     const QByteArray notice = "# Notice\n\nRT-DETR © 2023 the authors\n";
@@ -363,8 +365,8 @@ TEST_F(RTDETRSectionTest, LicenceTextJoinsTheKitsNoticeAndLicence)
                 ASSERT_TRUE(writeFile(kitResource(name), *content));
             }
         }
-        EXPECT_EQ(RTDETRLicenceView::licenceText(), c.expected);
-        RTDETRLicenceView sheet;
+        EXPECT_EQ(trainer().rtdetrLicenceText(), c.expected);
+        RTDETRLicenceView sheet(trainer().rtdetrLicenceText());
         EXPECT_EQ(sheet.text(), c.expected);
         const QString shown = sheet.findChild<QPlainTextEdit*>(QStringLiteral("licenceText"))->toPlainText();
         if (c.expected.isEmpty()) {
@@ -373,8 +375,8 @@ TEST_F(RTDETRSectionTest, LicenceTextJoinsTheKitsNoticeAndLicence)
             EXPECT_EQ(shown, c.expected);
         }
     }
-    kit::overrideKitResources(QDir(kitResources()).filePath(QStringLiteral("missing")));
-    EXPECT_EQ(RTDETRLicenceView::licenceText(), QString()) << "no kit copy at all";
+    fixture_.kitResources = QDir(kitResources()).filePath(QStringLiteral("missing"));
+    EXPECT_EQ(trainer().rtdetrLicenceText(), QString()) << "no kit copy at all";
 }
 
 TEST_F(RTDETRSectionTest, LicenceLinkOpensTheSheetAndCloseDismissesIt)

@@ -16,7 +16,8 @@ UiFixture::~UiFixture()
 
 TrainerController& UiFixture::makeController()
 {
-    trainer = std::make_unique<TrainerController>(*settings, *localization, desktop);
+    trainer = std::make_unique<TrainerController>(*settings, *localization, desktop, TrainingPipelines{},
+                                                  [this] { return kitResources; });
     return *trainer;
 }
 

@@ -29,6 +29,8 @@ public:
     std::unique_ptr<SettingsStore> settings;
     std::unique_ptr<Localization> localization;
     RecordingDesktopActions desktop;
+    // The program's RT-DETR kit copy the controllers made here are given; none by default.
+    std::optional<QString> kitResources;
     std::unique_ptr<TrainerController> trainer;
 };
 

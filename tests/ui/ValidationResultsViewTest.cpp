@@ -5,6 +5,7 @@
 #include "results/ResultsFiles.h"
 #include "results/ValidationEvaluation.h"
 #include "support/EventLoopWait.h"
+#include "support/RunDriver.h"
 #include "ui/PictureZoomDialog.h"
 #include "ui/ThresholdSlider.h"
 #include "ui/ThumbnailCache.h"
@@ -149,7 +150,7 @@ TEST_F(ValidationResultsViewTest, RunCurvesAndCheckedResultsReachTheModelSection
     section.show();
     EXPECT_FALSE(block.isVisible()) << "nothing to show before a run";
 
-    trainer.addTrainingProgress({{10, 1.0, std::nullopt}, {20, 0.5, std::nullopt}});
+    testing::RunDriver{trainer}.addTrainingProgress({{10, 1.0, std::nullopt}, {20, 0.5, std::nullopt}});
     EXPECT_TRUE(block.chart()->isVisible());
     EXPECT_EQ(block.chart()->curves().loss.size(), 2u);
 
@@ -161,7 +162,7 @@ TEST_F(ValidationResultsViewTest, RunCurvesAndCheckedResultsReachTheModelSection
                             .save(validation.filePath(QStringLiteral("%1/impact__Fox__%2.png").arg(kind).arg(i))));
     }
     const QString working = fixture.home.filePath(QStringLiteral("Working"));
-    trainer.evaluateTrainedModel({nullptr, constantClassifier(), folder.path(), working});
+    testing::RunDriver{trainer}.evaluateTrainedModel({nullptr, constantClassifier(), folder.path(), working});
     EXPECT_TRUE(block.resultsButton()->isVisible());
     EXPECT_FALSE(block.resultsButton()->isEnabled()) << "disabled while the pictures are checked";
     // The classifier runs on libtorch, which can be slow on a loaded machine.
@@ -180,10 +181,10 @@ TEST_F(ValidationResultsViewTest, RunCurvesAndCheckedResultsReachTheModelSection
     ASSERT_NE(block.resultsWindow(), nullptr);
     EXPECT_EQ(labelText(*block.resultsWindow(), "resultsSummary"), QStringLiteral("4 pictures, accuracy 50%"));
 
-    trainer.beginRun();
+    testing::RunDriver{trainer}.beginRun();
     EXPECT_EQ(trainer.validationResults(), nullptr) << "a new run starts without the last model's results";
     EXPECT_FALSE(block.chart()->isVisible());
-    trainer.finishRun(false);
+    testing::RunDriver{trainer}.finishRun(false);
 }
 
 TEST_F(ValidationResultsViewTest, ResultsThatCannotBeMadeSayWhy)
@@ -200,8 +201,8 @@ TEST_F(ValidationResultsViewTest, ResultsThatCannotBeMadeSayWhy)
     }
     const QString working = fixture.home.filePath(QStringLiteral("Working"));
     // A newer model replaces a check still running; the replaced one's results never show.
-    trainer.evaluateTrainedModel({nullptr, constantClassifier(), folder.path(), working});
-    trainer.evaluateTrainedModel(
+    testing::RunDriver{trainer}.evaluateTrainedModel({nullptr, constantClassifier(), folder.path(), working});
+    testing::RunDriver{trainer}.evaluateTrainedModel(
         {nullptr, constantClassifier(), QDir(folder.path()).filePath(QStringLiteral("gone")), working});
     ASSERT_TRUE(testing::processEventsUntil([&] { return !trainer.isCheckingValidation(); }, 120000));
     (void)testing::processEventsUntil([] { return false; }, 2000); // the replaced check ends too

@@ -13,6 +13,7 @@
 #include "platform/SettingsStore.h"
 #include "support/EventLoopWait.h"
 #include "support/RecordingDesktopActions.h"
+#include "support/RunDriver.h"
 #include "support/TemporaryHome.h"
 #include "ui/ButtonPaddingStyle.h"
 #include "ui/ContentView.h"
@@ -172,10 +173,10 @@ int main(int argc, char** argv)
 
         trainer.setModelKind(TrainerModelKind::detector);
         trainer.startTraining();
-        trainer.reportStage(localized("Preparing train/validation split"), 0.03, true);
+        testing::RunDriver{trainer}.reportStage(localized("Preparing train/validation split"), 0.03, true);
         trainer.appendConsole(QStringLiteral("[ScorvaneLive] Training started: 2000 iterations.\n"));
-        trainer.reportStage(localized("Training with Apple Create ML"), 0.12, true);
-        trainer.applyTrainingProgress(createMLProgressBand, 0.46, 212);
+        testing::RunDriver{trainer}.reportStage(localized("Training with Apple Create ML"), 0.12, true);
+        testing::RunDriver{trainer}.applyTrainingProgress(createMLProgressBand, 0.46, 212);
         window.resize(1100, 1060);
         runEventsFor(300);
         showProgress(window);
@@ -183,7 +184,7 @@ int main(int argc, char** argv)
             result = 1;
 
         trainer.appendConsole(QStringLiteral("[ScorvaneLive] Training finished in 451 s.\n"));
-        trainer.endRunSucceeded(
+        testing::RunDriver{trainer}.endRunSucceeded(
             QDir::home().filePath(QStringLiteral("Library/Containers/com.Draxley.ScorvaneLive/Data/Library/"
                                                  "Application Support/Scorvane/AIModel/BulletHoleDetector.mlmodel")),
             localized("Model trained and installed successfully."),

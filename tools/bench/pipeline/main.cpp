@@ -7,10 +7,10 @@
 //   bench_pipeline_run confirmer|detector [iterations]
 #include "controller/RemainingTimeEstimate.h"
 #include "createml/ConfirmerPipeline.h"
-#include "createml/CreateMLJobHandle.h"
 #include "createml/DetectorPipeline.h"
-#include "createml/RunReporter.h"
 #include "demo/DemoDataset.h"
+#include "run/CreateMLJobHandle.h"
+#include "run/RunReporter.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

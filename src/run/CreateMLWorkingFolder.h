@@ -9,8 +9,4 @@ namespace scorvane {
 // be created.
 [[nodiscard]] QString createMLWorkingFolder();
 
-// The session folders inside the working folder.
-inline constexpr const char* detectorSessionFolderName = "Session";
-inline constexpr const char* confirmerSessionFolderName = "ConfirmerSession";
-
 } // namespace scorvane

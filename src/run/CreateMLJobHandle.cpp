@@ -1,4 +1,4 @@
-#include "createml/CreateMLJobHandle.h"
+#include "run/CreateMLJobHandle.h"
 
 namespace scorvane {
 

@@ -1,4 +1,4 @@
-#include "createml/CreateMLWorkingFolder.h"
+#include "run/CreateMLWorkingFolder.h"
 
 #include "platform/InstanceSlots.h"
 #include "platform/Localization.h"
