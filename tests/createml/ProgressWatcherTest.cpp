@@ -18,10 +18,16 @@ TEST(ProgressWatcherTest, ReportsTheAttachedFractionOnceASecondUntilStopped)
     const auto start = std::chrono::steady_clock::now() - std::chrono::seconds(100);
     {
         ProgressWatcher watcher(handle, reporter, start);
+        // Waits (bounded) for the watcher's next report, however late a loaded machine makes it.
+        auto waitForReports = [&](std::size_t count) {
+            const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+            while (reporter.record().progress.size() < count && std::chrono::steady_clock::now() < deadline)
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        };
         // Before a job is attached the watcher reads 0.
-        std::this_thread::sleep_for(std::chrono::milliseconds(1300));
+        waitForReports(1);
         handle->attach([&] { return fraction.load(); }, [] {});
-        std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+        waitForReports(reporter.record().progress.size() + 1);
         watcher.stop();
     }
     const auto reports = reporter.record().progress;
