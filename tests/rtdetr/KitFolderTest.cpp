@@ -1,4 +1,5 @@
 #include "rtdetr/KitFolder.h"
+#include "rtdetr/ChildProcesses.h"
 
 #include "platform/TrainerError.h"
 
@@ -6,7 +7,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
+#include <QProcessEnvironment>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -95,17 +96,25 @@ TEST_F(KitFolderTest, MatchNeedsEveryResourceFile)
 }
 
 // Runs the sync in a helper process as an ordinary user: root writes into read-only folders.
+// Launched with the kit's own child-process runner rather than QProcess: ThreadSanitizer loses
+// track of the main thread's locks after QProcess starts a child, and then flags the later tests.
 QString syncAsOrdinaryUser(const QString& resources, const QString& kit)
 {
-    QProcess helper;
-    if (::geteuid() == 0)
-        helper.start(u"/usr/bin/setpriv"_s, {u"--reuid=65534"_s, u"--regid=65534"_s, u"--clear-groups"_s,
-                                             QStringLiteral(KIT_HELPER), resources, kit});
-    else
-        helper.start(QStringLiteral(KIT_HELPER), {resources, kit});
-    if (!helper.waitForFinished(30000))
-        return u"helper did not finish"_s;
-    return QString::fromUtf8(helper.readAllStandardOutput() + helper.readAllStandardError()).trimmed();
+    const bool root = ::geteuid() == 0;
+    QStringList arguments{resources, kit};
+    if (root)
+        arguments =
+            QStringList{u"--reuid=65534"_s, u"--regid=65534"_s, u"--clear-groups"_s, QStringLiteral(KIT_HELPER)} +
+            arguments;
+    const auto helper =
+        ChildProcess::launch(root ? u"/usr/bin/setpriv"_s : QStringLiteral(KIT_HELPER), arguments, QDir::currentPath(),
+                             QProcessEnvironment::systemEnvironment().toStringList());
+    QByteArray output;
+    char buffer[4096];
+    for (ssize_t count; (count = ::read(helper->outputDescriptor(), buffer, sizeof buffer)) > 0;)
+        output.append(buffer, count);
+    helper->waitForExit();
+    return QString::fromUtf8(output).trimmed();
 }
 
 void setTreeWritable(const QString& folder, bool writable)
