@@ -2,6 +2,7 @@
 
 #include "learning/ObjectDetector.h"
 #include "learning/engine/DetectorEngine.h"
+#include "learning/engine/MemoryReuse.h"
 #include "learning/engine/PictureTensor.h"
 
 #include <QBuffer>
@@ -25,14 +26,24 @@ constexpr int stride = ObjectDetector::gridStride;
 constexpr int regionSide = 448;
 constexpr double holeCentredShare = 0.75;
 
+// A copy of byte pixels in room apart from the decoders' heaps.
+torch::Tensor keepApart(const torch::Tensor& pixels, LongLivedBuffers& room)
+{
+    auto buffer = room.allocate(static_cast<std::size_t>(pixels.numel()));
+    auto kept = torch::from_blob(
+        buffer.get(), pixels.sizes(), [buffer](void*) {}, torch::kUInt8);
+    kept.copy_(pixels);
+    return kept;
+}
+
 // The cache entries of one picture: the whole picture, or regions around its boxes.
 std::vector<CachedPicture> cachePicture(const torch::Tensor& pixels, const std::vector<PixelBox>& boxes,
-                                        std::int64_t share, std::mt19937_64& random)
+                                        std::int64_t share, LongLivedBuffers& room, std::mt19937_64& random)
 {
     const int height = static_cast<int>(pixels.size(1));
     const int width = static_cast<int>(pixels.size(2));
     if (pixels.numel() <= share)
-        return {{pixels, boxes}};
+        return {{keepApart(pixels, room), boxes}};
     const std::int64_t regionBytes = std::int64_t{3} * regionSide * regionSide;
     const auto count = static_cast<std::size_t>(std::max<std::int64_t>(1, share / regionBytes));
     std::vector<CachedPicture> regions;
@@ -53,7 +64,7 @@ std::vector<CachedPicture> cachePicture(const torch::Tensor& pixels, const std::
             left = static_cast<int>(unit(random) * std::max(0, width - regionSide));
             top = static_cast<int>(unit(random) * std::max(0, height - regionSide));
         }
-        CachedPicture region{cutRegion(pixels, left, top, regionSide, regionSide), {}};
+        CachedPicture region{keepApart(cutRegion(pixels, left, top, regionSide, regionSide), room), {}};
         for (const auto& box : boxes) {
             const double x = box.x - left;
             const double y = box.y - top;
@@ -267,6 +278,7 @@ PictureCache cacheTrainingPictures(const AnnotatedPictures& training, std::int64
     std::atomic<std::size_t> next{0};
     std::atomic<std::size_t> done{0};
     std::mutex progressMutex;
+    LongLivedBuffers room;
     auto work = [&] {
         for (std::size_t i = next++; i < total; i = next++) {
             if (isCancelled())
@@ -275,7 +287,7 @@ PictureCache cacheTrainingPictures(const AnnotatedPictures& training, std::int64
             QString why;
             if (const auto decoded = decodePicture(picture.path, &why)) {
                 std::mt19937_64 random(seed * 1000003u + i);
-                perPicture[i] = cachePicture(pictureTensor(*decoded), picture.boxes, share, random);
+                perPicture[i] = cachePicture(pictureTensor(*decoded), picture.boxes, share, room, random);
             } else {
                 failures[i] = QFileInfo(picture.path).fileName() + QStringLiteral(" (") + why + u')';
             }
@@ -291,6 +303,8 @@ PictureCache cacheTrainingPictures(const AnnotatedPictures& training, std::int64
     work();
     for (auto& worker : workers)
         worker.join();
+    // What the decoders freed would otherwise stay with the heaps of threads that are gone.
+    returnFreedMemory();
 
     PictureCache cache;
     for (std::size_t i = 0; i < total; ++i) {
