@@ -2,6 +2,7 @@
 
 #include "learning/ObjectDetector.h"
 #include "learning/engine/AvailableCores.h"
+#include "learning/engine/MemoryReuse.h"
 #include "learning/engine/PictureTensor.h"
 
 #include <QBuffer>
@@ -25,23 +26,55 @@ constexpr int stride = ObjectDetector::gridStride;
 constexpr int regionSide = 448;
 constexpr double holeCentredShare = 0.75;
 
-// The cache entries of one picture: the whole picture, or regions around its boxes.
-std::vector<CachedPicture> cachePicture(const torch::Tensor& pixels, const std::vector<PixelBox>& boxes,
-                                        std::int64_t share, std::mt19937_64& random)
+constexpr std::int64_t regionBytes = std::int64_t{3} * regionSide * regionSide;
+
+// The most regions a picture keeps with this share of the cache.
+std::size_t regionsPerPicture(std::int64_t share)
+{
+    return static_cast<std::size_t>(std::max<std::int64_t>(1, share / regionBytes));
+}
+
+// What a decoder keeps of one picture: a copy of the whole picture or of one region of it, in
+// room apart from the heaps. Plain values only: whatever a decoder leaves on its heap while the
+// next pictures are decoded around it breaks that heap's free space into pieces too small for a
+// picture, so the heap grows with the number of pictures.
+struct KeptPixels {
+    std::shared_ptr<std::byte> bytes; // [3, height, width]
+    bool whole = false;
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+};
+
+KeptPixels keepApart(const torch::Tensor& pixels, LongLivedBuffers& room)
+{
+    KeptPixels kept;
+    kept.bytes = room.allocate(static_cast<std::size_t>(pixels.numel()));
+    kept.height = static_cast<int>(pixels.size(1));
+    kept.width = static_cast<int>(pixels.size(2));
+    torch::from_blob(kept.bytes.get(), pixels.sizes(), torch::kUInt8).copy_(pixels);
+    return kept;
+}
+
+// Keeps the whole picture in kept, or regions around its boxes (kept has room for
+// regionsPerPicture(share) of them).
+void keepPicture(const torch::Tensor& pixels, const std::vector<PixelBox>& boxes, std::int64_t share,
+                 LongLivedBuffers& room, std::mt19937_64& random, std::vector<KeptPixels>& kept)
 {
     const int height = static_cast<int>(pixels.size(1));
     const int width = static_cast<int>(pixels.size(2));
-    if (pixels.numel() <= share)
-        return {{pixels, boxes}};
-    const std::int64_t regionBytes = std::int64_t{3} * regionSide * regionSide;
-    const auto count = static_cast<std::size_t>(std::max<std::int64_t>(1, share / regionBytes));
-    std::vector<CachedPicture> regions;
+    if (pixels.numel() <= share) {
+        kept.push_back(keepApart(pixels, room));
+        kept.back().whole = true;
+        return;
+    }
     std::uniform_real_distribution<double> unit(0.0, 1.0);
     // A share smaller than one region: the picture keeps one with the probability that holds the
     // expected total at the budget, so memory stays flat however many pictures there are.
     if (share < regionBytes && unit(random) * static_cast<double>(regionBytes) >= static_cast<double>(share))
-        return {};
-    for (std::size_t i = 0; i < count; ++i) {
+        return;
+    for (std::size_t i = 0; i < regionsPerPicture(share); ++i) {
         int left = 0, top = 0;
         if (!boxes.empty() && unit(random) < holeCentredShare) {
             const auto& box =
@@ -53,16 +86,31 @@ std::vector<CachedPicture> cachePicture(const torch::Tensor& pixels, const std::
             left = static_cast<int>(unit(random) * std::max(0, width - regionSide));
             top = static_cast<int>(unit(random) * std::max(0, height - regionSide));
         }
-        CachedPicture region{cutRegion(pixels, left, top, regionSide, regionSide), {}};
-        for (const auto& box : boxes) {
-            const double x = box.x - left;
-            const double y = box.y - top;
-            if (x >= 0 && y >= 0 && x < regionSide && y < regionSide)
-                region.boxes.push_back({x, y, box.width, box.height});
-        }
-        regions.push_back(std::move(region));
+        kept.push_back(keepApart(cutRegion(pixels, left, top, regionSide, regionSide), room));
+        kept.back().left = left;
+        kept.back().top = top;
     }
-    return regions;
+}
+
+// The cache entry of kept pixels: a tensor that holds on to them, and the boxes whose centres
+// lie in them.
+CachedPicture cacheEntry(const KeptPixels& kept, const std::vector<PixelBox>& boxes)
+{
+    CachedPicture entry{
+        torch::from_blob(
+            kept.bytes.get(), {3, kept.height, kept.width}, [bytes = kept.bytes](void*) {}, torch::kUInt8),
+        {}};
+    if (kept.whole) {
+        entry.boxes = boxes;
+        return entry;
+    }
+    for (const auto& box : boxes) {
+        const double x = box.x - kept.left;
+        const double y = box.y - kept.top;
+        if (x >= 0 && y >= 0 && x < kept.width && y < kept.height)
+            entry.boxes.push_back({x, y, box.width, box.height});
+    }
+    return entry;
 }
 
 // A rotation by angle, mirrored when asked, with a slight shear: maps crop offsets to
@@ -262,11 +310,16 @@ PictureCache cacheTrainingPictures(const AnnotatedPictures& training, std::int64
 {
     const auto total = training.pictures.size();
     const std::int64_t share = budgetBytes / static_cast<std::int64_t>(std::max<std::size_t>(total, 1));
-    std::vector<std::vector<CachedPicture>> perPicture(total);
+    // Room for what each picture keeps is made here, before the decoders start, so that they
+    // leave nothing on their own heaps.
+    std::vector<std::vector<KeptPixels>> perPicture(total);
+    for (auto& kept : perPicture)
+        kept.reserve(regionsPerPicture(share));
     std::vector<QString> failures(total);
     std::atomic<std::size_t> next{0};
     std::atomic<std::size_t> done{0};
     std::mutex progressMutex;
+    LongLivedBuffers room;
     auto work = [&] {
         for (std::size_t i = next++; i < total; i = next++) {
             if (isCancelled())
@@ -275,7 +328,7 @@ PictureCache cacheTrainingPictures(const AnnotatedPictures& training, std::int64
             QString why;
             if (const auto decoded = decodePicture(picture.path, &why)) {
                 std::mt19937_64 random(seed * 1000003u + i);
-                perPicture[i] = cachePicture(pictureTensor(*decoded), picture.boxes, share, random);
+                keepPicture(pictureTensor(*decoded), picture.boxes, share, room, random, perPicture[i]);
             } else {
                 failures[i] = QFileInfo(picture.path).fileName() + QStringLiteral(" (") + why + u')';
             }
@@ -291,14 +344,16 @@ PictureCache cacheTrainingPictures(const AnnotatedPictures& training, std::int64
     work();
     for (auto& worker : workers)
         worker.join();
+    // What the decoders freed would otherwise stay with the heaps of threads that are gone.
+    returnFreedMemory();
 
     PictureCache cache;
     for (std::size_t i = 0; i < total; ++i) {
         if (!failures[i].isEmpty())
             cache.undecodable.append(failures[i]);
-        for (auto& entry : perPicture[i]) {
-            cache.bytes += entry.pixels.numel();
-            cache.entries.push_back(std::move(entry));
+        for (const auto& kept : perPicture[i]) {
+            cache.entries.push_back(cacheEntry(kept, training.pictures[i].boxes));
+            cache.bytes += cache.entries.back().pixels.numel();
         }
     }
     return cache;

@@ -32,7 +32,9 @@ struct PictureCache {
 // its fair share of the byte budget (budget / pictures), otherwise as regions around its boxes
 // that fill that share; when the share is smaller than one region, a random choice of pictures
 // with the share's chance keeps one region each. Memory therefore stays within the budget
-// (expected) however many pictures there are. Pictures that do not decode are left out and
+// (expected) however many pictures there are; the kept pixels live apart from the C heaps (see
+// LongLivedBuffers), so the decoders' heaps do not grow with the pictures either, and what the
+// decoders freed goes back to the system at the end. Pictures that do not decode are left out and
 // named. The result depends only on the seed, not on the threads. Calls progress with the
 // fraction of pictures done. Stops early, with what it has, once isCancelled answers true.
 PictureCache cacheTrainingPictures(const AnnotatedPictures& training, std::int64_t budgetBytes, std::uint64_t seed,
