@@ -20,8 +20,7 @@ namespace scorvane::learning {
 namespace {
 
 constexpr std::int64_t maximumBatchSize = 256;
-// Detections below this score are left out of the measurements.
-constexpr double confidenceFloor = 0.02;
+constexpr double confidenceFloor = ObjectDetector::measuringConfidenceFloor;
 // Validation pictures each intermediate measurement reads, at most.
 constexpr std::size_t intermediatePictures = 48;
 // The fraction completed stays below 1 until the model is delivered.

@@ -44,6 +44,8 @@ public:
     };
 
     static constexpr std::int64_t defaultBatchSize = 16;
+    // Detections below this score are left out of the training's measurements.
+    static constexpr double measuringConfidenceFloor = 0.02;
     // The written model reads pictures of any size from minimumSide to maximumSide pixels a
     // side at their own resolution; tileSide is its default picture size (and the size
     // evaluateTile reads).

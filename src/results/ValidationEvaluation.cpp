@@ -39,8 +39,9 @@ std::shared_ptr<const ValidationResults> evaluateDetector(const TrainedModel& mo
         result.size = annotated.size;
         result.targetModel = targetModelOfPicture(annotated.path);
         result.truth = annotated.boxes;
-        // Every box down to a score of 0, as the run measured its validation metrics.
-        result.detections = model.detector->detect(readPicture(annotated.path), 0.0);
+        // Every box down to the score the run measured its validation metrics from.
+        result.detections =
+            model.detector->detect(readPicture(annotated.path), learning::ObjectDetector::measuringConfidenceFloor);
         result.match();
         pictures.push_back(std::move(result));
         progress(static_cast<std::int64_t>(pictures.size()), total);
