@@ -3,7 +3,8 @@
 // the training days of a real all-holes dataset, then written as a weight file that every user
 // training fine-tunes. The real dataset is split by shooting day as a training run splits it, and
 // its validation day is never trained on; --evaluate-on measures the network on a dataset's
-// validation day (the real one, or another).
+// validation day (the real one, or another). --backbone also takes a detector written by an
+// earlier run, which this run then trains further.
 //
 //   pretrain_detector --backbone FILE --output FILE [--real DIR] [--evaluate-on DIR]
 //                     [--generated-per-day N] [--days N] [--iterations N] [--seed N]
