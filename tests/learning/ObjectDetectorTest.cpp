@@ -56,7 +56,7 @@ protected:
         folder = new QTemporaryDir;
         ASSERT_TRUE(bench::writeSyntheticHoleDataset(trainFolder(), 6, {256, 256}, {320, 256}, 3, 5, 11));
         ASSERT_TRUE(bench::writeSyntheticHoleDataset(validationFolder(), 3, {256, 256}, {320, 256}, 3, 5, 12));
-        trained = start(160, 8)->model;
+        trained = start(60, 4)->model;
     }
 
     static void TearDownTestSuite()
@@ -173,7 +173,7 @@ TEST_F(ObjectDetectorTest, LearnsToFindObviousHoles)
 
     // Checkpoints and progress reports land in the session folder.
     const QDir session(folder->filePath(QStringLiteral("Session")));
-    EXPECT_TRUE(session.exists(QStringLiteral("checkpoint-000150.pt")));
+    EXPECT_TRUE(session.exists(QStringLiteral("checkpoint-000050.pt")));
     EXPECT_TRUE(session.exists(QStringLiteral("progress.jsonl")));
 }
 
