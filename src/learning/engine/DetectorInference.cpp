@@ -52,7 +52,10 @@ struct FoldedNetwork {
                                   static_cast<std::size_t>(c.kernel * c.kernel);
             if (c.weights.size() != expected || c.bias.size() != static_cast<std::size_t>(c.outputs))
                 throw TrainingError(TrainingError::Kind::invalidModel, "A detector layer has the wrong weight count.");
-            weights.push_back(torch::tensor(c.weights).view({c.outputs, c.inputs / c.groups, c.kernel, c.kernel}));
+            // In the input's layout (see scalePixels).
+            weights.push_back(torch::tensor(c.weights)
+                                  .view({c.outputs, c.inputs / c.groups, c.kernel, c.kernel})
+                                  .contiguous(torch::MemoryFormat::ChannelsLast));
             biases.push_back(torch::tensor(c.bias));
         }
     }

@@ -286,6 +286,14 @@ StoredTensors DetectorNetImpl::storedWeights() const
     return stored;
 }
 
+void DetectorNetImpl::storeChannelsLast()
+{
+    torch::NoGradGuard noGrad;
+    for (auto& parameter : parameters())
+        if (parameter.dim() == 4)
+            parameter.set_data(parameter.contiguous(torch::MemoryFormat::ChannelsLast));
+}
+
 void DetectorNetImpl::freezeBackboneNormalisation()
 {
     stem->norm->eval();

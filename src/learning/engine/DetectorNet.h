@@ -15,11 +15,12 @@
 
 namespace scorvane::learning::engine {
 
-// Pixels in 0..255 to the network's input range [-1, 1], the range the starting weights were
-// trained in.
+// Pixels [B, 3, H, W] in 0..255 to the network's input range [-1, 1], the range the starting
+// weights were trained in, with the channels stored last: convolutions on the CPU run about 1.5
+// times as fast in that layout.
 inline torch::Tensor scalePixels(const torch::Tensor& pixels)
 {
-    return pixels * (2.0f / 255.0f) - 1.0f;
+    return (pixels * (2.0f / 255.0f) - 1.0f).contiguous(torch::MemoryFormat::ChannelsLast);
 }
 
 // A convolution followed by batch normalisation and an optional activation.
@@ -70,6 +71,9 @@ struct DetectorNetImpl : torch::nn::Module {
     // Keeps the backbone's normalisation statistics as loaded (they stay in evaluation mode),
     // as fine-tuning with small batches needs; call after train().
     void freezeBackboneNormalisation();
+    // Stores the convolution weights with their channels last, the layout scalePixels gives
+    // the input in.
+    void storeChannelsLast();
 
     // The network with every batch normalisation folded into the convolution before it.
     ObjectDetector::Network fold();

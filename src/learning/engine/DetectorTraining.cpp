@@ -171,6 +171,7 @@ TrainedDetectorNetwork trainDetectorNetwork(const AnnotatedPictures& training, c
         const auto problem = net->loadStartingWeights(weights);
         if (problem)
             result.notes.append(QStringLiteral("Training from scratch: %1").arg(*problem));
+        net->storeChannelsLast();
         net->train();
         if (!problem)
             net->freezeBackboneNormalisation();

@@ -284,6 +284,7 @@ void measureStepSpeed(const learning::AnnotatedPictures& training, std::int64_t 
     DetectorNet net;
     net->train();
     net->freezeBackboneNormalisation(); // as a training from the starting network does
+    net->storeChannelsLast();
     torch::optim::AdamW optimizer(net->parameters(), torch::optim::AdamWOptions(1e-3));
     double batchSeconds = 0, stepSeconds = 0;
     for (int step = 0; step <= steps; ++step) {
