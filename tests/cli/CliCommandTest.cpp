@@ -273,7 +273,7 @@ TEST_F(CliTest, DetectorSavedByTrainMeasuresTheSameInEvaluate)
 {
     const QString model = home.filePath(QStringLiteral("detector.mlmodel"));
     const CliResult train = runCli({QStringLiteral("train"), QStringLiteral("detector"), QStringLiteral("--iterations"),
-                                    QStringLiteral("40"), QStringLiteral("--no-all-holes"), QStringLiteral("--out"),
+                                    QStringLiteral("100"), QStringLiteral("--no-all-holes"), QStringLiteral("--out"),
                                     model, QStringLiteral("--progress-json")});
     ASSERT_EQ(train.exitCode, 0) << train.err.toStdString();
     const ProgressLines lines(train.err);
