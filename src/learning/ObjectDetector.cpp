@@ -159,6 +159,31 @@ DetectedPictures detectInDecodablePictures(const ObjectDetector::Network& networ
 
 } // namespace
 
+int ObjectDetector::Network::gridStride() const
+{
+    std::vector<int> strides;
+    strides.reserve(layers.size());
+    for (const auto& layer : layers) {
+        // The picture, or an earlier layer (a network that reads a later one is refused elsewhere).
+        const auto source = layer.inputs.empty() ? -1 : layer.inputs[0];
+        const int input = source >= 0 && static_cast<std::size_t>(source) < strides.size()
+                              ? strides[static_cast<std::size_t>(source)]
+                              : 1;
+        switch (layer.kind) {
+        case Layer::Kind::convolution:
+            strides.push_back(input * std::max(1, layer.convolution.stride));
+            break;
+        case Layer::Kind::add:
+            strides.push_back(input);
+            break;
+        case Layer::Kind::upsample:
+            strides.push_back(std::max(1, input / 2));
+            break;
+        }
+    }
+    return strides.empty() ? 1 : strides.back();
+}
+
 ObjectDetector::ObjectDetector(QString classLabel, Network network, Thresholds thresholds, DetectorMetrics training,
                                DetectorMetrics validation, QStringList notes, SubsetMetrics subset)
     : classLabel_(std::move(classLabel))
@@ -181,6 +206,10 @@ std::shared_ptr<Job<ObjectDetector>> ObjectDetector::train(const DataSource& tra
     if (batchSize < 1 || batchSize > maximumBatchSize)
         throw TrainingError(TrainingError::Kind::invalidParameters,
                             "The batch size of the object detector must lie between 1 and 256.");
+    if (parameters.readingScale && *parameters.readingScale != 1 && *parameters.readingScale != 2)
+        throw TrainingError(TrainingError::Kind::invalidParameters,
+                            "The object detector reads pictures at their own size or twice it (a reading scale of 1 "
+                            "or 2).");
     TrainingSession::validate(session);
 
     AnnotatedPictures training = readDetectionAnnotations(trainingData.folder, annotationType);
@@ -199,6 +228,7 @@ std::shared_ptr<Job<ObjectDetector>> ObjectDetector::train(const DataSource& tra
     options.batchSize = batchSize;
     options.seed = parameters.seed;
     options.startingWeights = parameters.startingWeights;
+    options.readingScale = parameters.readingScale.value_or(0);
 
     return Job<ObjectDetector>::start(
         [training = std::move(training), validation = std::move(validation), options, session,

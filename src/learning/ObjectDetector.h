@@ -18,10 +18,11 @@
 namespace scorvane::learning {
 
 // A trained single-class object detector for small round objects: a fully convolutional
-// network that scores every cell of a grid with 4-pixel spacing as an object centre and
-// regresses the centre's offset and the box size there. It sees pictures at their stored
-// resolution (large ones in overlapping tiles), so an object keeps its pixel size whatever
-// the size of the picture. Immutable once trained, so it can be shared between threads.
+// network that scores every cell of a grid with 4-pixel spacing (2 for a network trained on
+// small holes, which reads pictures at twice their size) as an object centre and regresses the
+// centre's offset and the box size there. It sees pictures at their stored resolution (large
+// ones in overlapping tiles), so an object keeps its pixel size whatever the size of the
+// picture. Immutable once trained, so it can be shared between threads.
 class ObjectDetector {
 public:
     struct DataSource {
@@ -41,6 +42,9 @@ public:
         // When set, the metrics are also measured on the pictures whose file names start with
         // it alone (for example the pictures that label every object in a mixed dataset).
         std::optional<QString> subsetNamePrefix;
+        // How much larger than stored the network reads pictures, 1 or 2; absent: 2 when the
+        // training holes are small, which the network finds and outlines better doubled.
+        std::optional<int> readingScale;
     };
 
     static constexpr std::int64_t defaultBatchSize = 16;
@@ -52,8 +56,6 @@ public:
     static constexpr int tileSide = 512;
     static constexpr int minimumSide = 64;
     static constexpr int maximumSide = 4096;
-    // Spacing of the output grid in input pixels.
-    static constexpr int gridStride = 4;
 
     // One convolution of the network with its (batch-normalisation folded) weights, laid out
     // [outputs][inputs / groups][kernel][kernel].
@@ -90,6 +92,10 @@ public:
     // cell centre in cells (x, y) and the logarithm of the box size in cells (width, height).
     struct Network {
         std::vector<Layer> layers;
+
+        // Spacing of the output grid in input pixels: the strides of the convolutions on the
+        // way to the last layer, halved by every upsampling.
+        [[nodiscard]] int gridStride() const;
     };
 
     // Suppression thresholds. Holes in a group often overlap a neighbour's box by a third or
@@ -102,7 +108,7 @@ public:
     // The network's raw answer for one picture: one score (0 to 1) and one box (centre x,
     // centre y, width, height as fractions of the picture's width and height, origin top
     // left) per grid cell, row by row. The grid covers the picture's sides rounded up to
-    // whole cells of gridStride pixels.
+    // whole cells of the network's grid stride.
     struct TileOutputs {
         std::vector<double> confidence;
         std::vector<double> coordinates; // 4 values per cell

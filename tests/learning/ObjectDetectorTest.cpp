@@ -69,14 +69,18 @@ protected:
     static QString trainFolder() { return folder->filePath(QStringLiteral("train")); }
     static QString validationFolder() { return folder->filePath(QStringLiteral("validation")); }
 
+    // Pictures are read as they are unless readingScale says otherwise (the holes' size would
+    // decide, and these pictures' holes lie near the bound).
     static std::shared_ptr<learning::Job<ObjectDetector>> startJob(std::int64_t iterations, std::int64_t batch,
-                                                                   const QString& session = QStringLiteral("Session"))
+                                                                   const QString& session = QStringLiteral("Session"),
+                                                                   int readingScale = 1)
     {
         ObjectDetector::ModelParameters parameters;
         parameters.validation = ObjectDetector::DataSource::directoryWithImagesAndJsonAnnotation(validationFolder());
         parameters.maxIterations = iterations;
         parameters.batchSize = batch;
         parameters.startingWeights = startingWeights;
+        parameters.readingScale = readingScale;
         const learning::TrainingSessionParameters sessionParameters{folder->filePath(session), 10, 50, iterations};
         return ObjectDetector::train(ObjectDetector::DataSource::directoryWithImagesAndJsonAnnotation(trainFolder()),
                                      {}, parameters, sessionParameters);
@@ -254,8 +258,39 @@ TEST_F(ObjectDetectorTest, UnusableParametersAreRefusedAtOnce)
     const auto data = ObjectDetector::DataSource::directoryWithImagesAndJsonAnnotation(trainFolder());
     EXPECT_THROW((void)ObjectDetector::train(data, {}, parameters, session), TrainingError);
     parameters.batchSize.reset();
+    parameters.readingScale = 3;
+    EXPECT_THROW((void)ObjectDetector::train(data, {}, parameters, session), TrainingError);
+    parameters.readingScale.reset();
     parameters.validation = ObjectDetector::DataSource::directoryWithImagesAndJsonAnnotation(folder->filePath("none"));
     EXPECT_THROW((void)ObjectDetector::train(data, {}, parameters, session), TrainingError);
+}
+
+// The written model's network, run literally by the reference evaluator on a generated picture of
+// the given size read at that size, gives the raw outputs of the product's own inference.
+void expectWrittenNetworkAgrees(const ObjectDetector& detector, const learning::coreml::Model& model, QSize size)
+{
+    SCOPED_TRACE(size.width());
+    bench::SyntheticTargetOptions options;
+    options.size = size;
+    options.seed = 5;
+    const auto picture = bench::renderSyntheticTarget(options).image;
+    const auto expected = detector.evaluateTile(picture);
+    const auto outputs = learning::engine::evaluateNeuralNetwork(model.pipeline().models(0), picture);
+    const auto& confidence = outputs.at(learning::coreml::rawConfidenceName);
+    const auto& coordinates = outputs.at(learning::coreml::rawCoordinatesName);
+    const int stride = detector.network().gridStride();
+    const auto cells =
+        static_cast<std::size_t>((size.width() + stride - 1) / stride * ((size.height() + stride - 1) / stride));
+    ASSERT_EQ(expected.confidence.size(), cells);
+    ASSERT_EQ(confidence.size(), expected.confidence.size());
+    ASSERT_EQ(coordinates.size(), expected.coordinates.size());
+    double confidenceError = 0, coordinateError = 0;
+    for (std::size_t i = 0; i < confidence.size(); ++i)
+        confidenceError = std::max(confidenceError, std::abs(confidence[i] - expected.confidence[i]));
+    for (std::size_t i = 0; i < coordinates.size(); ++i)
+        coordinateError = std::max(coordinateError, std::abs(coordinates[i] - expected.coordinates[i]));
+    EXPECT_LT(confidenceError, 1e-4);
+    EXPECT_LT(coordinateError, 1e-4);
 }
 
 // The written network computes what the trained one computes, cell by cell, and the
@@ -282,32 +317,34 @@ TEST_F(ObjectDetectorTest, WrittenModelAgreesWithTheTrainedOne)
     EXPECT_DOUBLE_EQ(suppression.iouthreshold(), trained->thresholds().iou);
 
     // The default-size tile and a whole photograph-sized picture read at its own size.
-    for (const QSize size : {QSize(ObjectDetector::tileSide, ObjectDetector::tileSide), QSize(2000, 1500)}) {
-        SCOPED_TRACE(size.width());
-        bench::SyntheticTargetOptions options;
-        options.size = size;
-        options.seed = 5;
-        const auto picture = bench::renderSyntheticTarget(options).image;
-        const auto expected = trained->evaluateTile(picture);
-        const auto outputs = learning::engine::evaluateNeuralNetwork(model.pipeline().models(0), picture);
-        const auto& confidence = outputs.at(learning::coreml::rawConfidenceName);
-        const auto& coordinates = outputs.at(learning::coreml::rawCoordinatesName);
-        const auto cells = static_cast<std::size_t>((size.width() + 3) / 4 * ((size.height() + 3) / 4));
-        ASSERT_EQ(expected.confidence.size(), cells);
-        ASSERT_EQ(confidence.size(), expected.confidence.size());
-        ASSERT_EQ(coordinates.size(), expected.coordinates.size());
-        double confidenceError = 0, coordinateError = 0;
-        for (std::size_t i = 0; i < confidence.size(); ++i)
-            confidenceError = std::max(confidenceError, std::abs(confidence[i] - expected.confidence[i]));
-        for (std::size_t i = 0; i < coordinates.size(); ++i)
-            coordinateError = std::max(coordinateError, std::abs(coordinates[i] - expected.coordinates[i]));
-        EXPECT_LT(confidenceError, 1e-4);
-        EXPECT_LT(coordinateError, 1e-4);
-        // The holes of the picture are among the cells the network is sure about.
-        EXPECT_GT(*std::max_element(confidence.begin(), confidence.end()), trained->thresholds().confidence);
-    }
+    ASSERT_EQ(trained->network().gridStride(), 4);
+    for (const QSize size : {QSize(ObjectDetector::tileSide, ObjectDetector::tileSide), QSize(2000, 1500)})
+        expectWrittenNetworkAgrees(*trained, model, size);
+    // The holes of the picture are among the cells the network is sure about.
+    bench::SyntheticTargetOptions options;
+    options.seed = 5;
+    const auto tile = trained->evaluateTile(bench::renderSyntheticTarget(options).image);
+    EXPECT_GT(*std::max_element(tile.confidence.begin(), tile.confidence.end()), trained->thresholds().confidence);
     const auto& input = model.description().input(0).type().imagetype();
     EXPECT_EQ(input.imagesizerange().widthrange().upperbound(), ObjectDetector::maximumSide);
+}
+
+// A detector for small holes reads pictures at twice their size on a grid of half the stride,
+// and its written model still computes what the product does, on pictures of any shape.
+TEST_F(ObjectDetectorTest, DoubledReadingIsWrittenFaithfully)
+{
+    auto outcome = await(*startJob(4, 2, QStringLiteral("Doubled"), 2));
+    ASSERT_FALSE(outcome.error);
+    ASSERT_TRUE(outcome.model);
+    const auto& detector = *outcome.model;
+    EXPECT_EQ(detector.network().gridStride(), 2);
+    EXPECT_TRUE(detector.notes().contains(QStringLiteral("The detector reads pictures at twice their size.")))
+        << detector.notes().join(u'\n').toStdString();
+    const QString path = folder->filePath(QStringLiteral("Doubled.mlmodel"));
+    detector.write(path, {});
+    const auto model = learning::coreml::readModelFile(path);
+    for (const QSize size : {QSize(ObjectDetector::tileSide, ObjectDetector::tileSide), QSize(600, 450)})
+        expectWrittenNetworkAgrees(detector, model, size);
 }
 
 } // namespace

@@ -34,6 +34,7 @@ int main(int argc, char** argv)
         ObjectDetector::DataSource::directoryWithImagesAndJsonAnnotation(folder.filePath(QStringLiteral("validation")));
     parameters.maxIterations = 5;
     parameters.batchSize = 4;
+    parameters.readingScale = 2; // the grid of a detector for small holes
     auto job = ObjectDetector::train(
         ObjectDetector::DataSource::directoryWithImagesAndJsonAnnotation(folder.filePath(QStringLiteral("train"))), {},
         parameters, {folder.filePath(QStringLiteral("session")), 5, 5, 5});

@@ -11,9 +11,12 @@ namespace {
 
 // The detector pipeline and its parts need shape ranges and the suppression model.
 constexpr int specificationVersion = 3;
-// The network's outputs for a picture of the default size.
-constexpr int grid = ObjectDetector::tileSide / ObjectDetector::gridStride;
-constexpr std::int64_t cellCount = std::int64_t{grid} * grid;
+// The number of the network's outputs for a picture of the default size.
+std::int64_t cellCount(int gridStride)
+{
+    const std::int64_t grid = ObjectDetector::tileSide / gridStride;
+    return grid * grid;
+}
 
 // A picture of any size within the detector's range, tileSide x tileSide by default.
 void setImageType(FeatureType* type)
@@ -30,13 +33,13 @@ void setImageType(FeatureType* type)
 }
 
 // A DOUBLE array of N rows of the given width; the row count is left open for the
-// suppressed outputs and stated for the network's outputs.
-void setBoxArrayType(FeatureType* type, std::int64_t columns, bool statedRows)
+// suppressed outputs and stated (statedRows, for the default picture size) for the network's.
+void setBoxArrayType(FeatureType* type, std::int64_t columns, std::int64_t statedRows = 0)
 {
     auto* array = type->mutable_multiarraytype();
     array->set_datatype(ArrayFeatureType::DOUBLE);
-    if (statedRows) {
-        array->add_shape(cellCount);
+    if (statedRows > 0) {
+        array->add_shape(statedRows);
         array->add_shape(columns);
     }
     auto* range = array->mutable_shaperange();
@@ -59,8 +62,9 @@ void addFeature(google::protobuf::RepeatedPtrField<FeatureDescription>* features
 // Appends layers in topological order; every method returns the name of the blob made.
 class LayerWriter {
 public:
-    explicit LayerWriter(NeuralNetwork& network)
+    LayerWriter(NeuralNetwork& network, int gridStride)
         : network_(network)
+        , gridStride_(gridStride)
     {}
 
     std::string convolution(const std::string& input, const std::string& output,
@@ -128,7 +132,7 @@ public:
     // largest grid, padded with zeros before the first cell.
     std::string cellNumbers(const std::string& ones, const std::string& output, bool horizontal)
     {
-        constexpr int reach = ObjectDetector::maximumSide / ObjectDetector::gridStride;
+        const int reach = ObjectDetector::maximumSide / gridStride_;
         auto* params = add(output, {ones}).mutable_convolution();
         params->set_outputchannels(1);
         params->set_kernelchannels(1);
@@ -159,17 +163,17 @@ public:
         return output;
     }
 
-    // The share of each run of gridStride pixels along one axis that lies inside the picture,
+    // The share of each run of grid-stride pixels along one axis that lies inside the picture,
     // from a one-channel blob of ones at the picture's resolution: an average over the run
     // that counts the padding past the picture's edge as zeros.
     std::string coveredShare(const std::string& ones, const std::string& output, bool horizontal)
     {
         auto* params = add(output, {ones}).mutable_pooling();
         params->set_type(PoolingLayerParams::AVERAGE);
-        params->add_kernelsize(horizontal ? 1 : ObjectDetector::gridStride);
-        params->add_kernelsize(horizontal ? ObjectDetector::gridStride : 1);
-        params->add_stride(horizontal ? 1 : ObjectDetector::gridStride);
-        params->add_stride(horizontal ? ObjectDetector::gridStride : 1);
+        params->add_kernelsize(horizontal ? 1 : gridStride_);
+        params->add_kernelsize(horizontal ? gridStride_ : 1);
+        params->add_stride(horizontal ? 1 : gridStride_);
+        params->add_stride(horizontal ? gridStride_ : 1);
         params->mutable_same();
         params->set_avgpoolexcludepadding(false);
         return output;
@@ -273,18 +277,20 @@ private:
     }
 
     NeuralNetwork& network_;
+    int gridStride_;
 };
 
 Model networkModel(const ObjectDetector& detector)
 {
+    const int gridStride = detector.network().gridStride();
     Model model;
     model.set_specificationversion(specificationVersion);
     auto* description = model.mutable_description();
     addFeature(description->mutable_input(), detectorImageInputName, "Input image", setImageType);
     addFeature(description->mutable_output(), rawConfidenceName, "Score of every grid cell",
-               [](FeatureType* type) { setBoxArrayType(type, 1, true); });
+               [&](FeatureType* type) { setBoxArrayType(type, 1, cellCount(gridStride)); });
     addFeature(description->mutable_output(), rawCoordinatesName, "Box of every grid cell",
-               [](FeatureType* type) { setBoxArrayType(type, 4, true); });
+               [&](FeatureType* type) { setBoxArrayType(type, 4, cellCount(gridStride)); });
 
     auto* network = model.mutable_neuralnetwork();
     auto* preprocessing = network->add_preprocessing();
@@ -295,7 +301,7 @@ Model networkModel(const ObjectDetector& detector)
     scaler->set_greenbias(-1.0f);
     scaler->set_bluebias(-1.0f);
 
-    LayerWriter w(*network);
+    LayerWriter w(*network, gridStride);
     std::vector<std::string> blobs;
     auto blobOf = [&](int index) {
         return index < 0 ? std::string(detectorImageInputName) : blobs[static_cast<std::size_t>(index)];
@@ -368,22 +374,23 @@ Model networkModel(const ObjectDetector& detector)
 
 Model suppressionModel(const ObjectDetector& detector)
 {
+    const auto cells = cellCount(detector.network().gridStride());
     Model model;
     model.set_specificationversion(specificationVersion);
     auto* description = model.mutable_description();
     addFeature(description->mutable_input(), rawConfidenceName, "Score of every grid cell",
-               [](FeatureType* type) { setBoxArrayType(type, 1, true); });
+               [&](FeatureType* type) { setBoxArrayType(type, 1, cells); });
     addFeature(description->mutable_input(), rawCoordinatesName, "Box of every grid cell",
-               [](FeatureType* type) { setBoxArrayType(type, 4, true); });
+               [&](FeatureType* type) { setBoxArrayType(type, 4, cells); });
     addFeature(description->mutable_input(), iouThresholdInputName, "IoU threshold",
                [](FeatureType* type) { type->mutable_doubletype(); });
     addFeature(description->mutable_input(), confidenceThresholdInputName, "Confidence threshold",
                [](FeatureType* type) { type->mutable_doubletype(); });
     addFeature(description->mutable_output(), confidenceOutputName, "Confidence of each detected object",
-               [](FeatureType* type) { setBoxArrayType(type, 1, false); });
+               [](FeatureType* type) { setBoxArrayType(type, 1); });
     addFeature(description->mutable_output(), coordinatesOutputName,
                "Box of each detected object: centre x, centre y, width, height as fractions of the picture",
-               [](FeatureType* type) { setBoxArrayType(type, 4, false); });
+               [](FeatureType* type) { setBoxArrayType(type, 4); });
 
     auto* suppression = model.mutable_nonmaximumsuppression();
     suppression->mutable_picktop()->set_perclass(false);
@@ -415,10 +422,10 @@ Model buildDetectorModel(const ObjectDetector& detector, const ModelMetadata& me
     addFeature(description->mutable_input(), confidenceThresholdInputName, "Confidence threshold (optional)",
                optionalThreshold);
     addFeature(description->mutable_output(), confidenceOutputName, "Confidence of each detected object",
-               [](FeatureType* type) { setBoxArrayType(type, 1, false); });
+               [](FeatureType* type) { setBoxArrayType(type, 1); });
     addFeature(description->mutable_output(), coordinatesOutputName,
                "Box of each detected object: centre x, centre y, width, height as fractions of the picture",
-               [](FeatureType* type) { setBoxArrayType(type, 4, false); });
+               [](FeatureType* type) { setBoxArrayType(type, 4); });
 
     auto* meta = description->mutable_metadata();
     meta->set_author(metadata.author.toStdString());

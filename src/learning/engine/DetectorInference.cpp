@@ -16,17 +16,20 @@ namespace {
 using Network = ObjectDetector::Network;
 using Layer = ObjectDetector::Layer;
 
-constexpr int stride = ObjectDetector::gridStride;
 constexpr int tileSide = ObjectDetector::tileSide;
-// Pictures are read in tiles of up to this side (the network is fully convolutional, so
-// a picture that fits is read whole and nothing is computed twice).
-constexpr int inferenceTileSide = 1024;
+// Pictures are read in tiles of up to this many grid cells a side (the network is fully
+// convolutional, so a picture that fits is read whole and nothing is computed twice): 1024
+// pixels for a network of grid stride 4, 512 for one that reads pictures at twice their size,
+// whose layers hold as many values per tile.
+constexpr int inferenceTileCells = 256;
 
 // The trained network as plain tensors, for inference.
 struct FoldedNetwork {
     std::vector<torch::Tensor> weights;
     std::vector<torch::Tensor> biases;
     const Network& network;
+    int stride = 1;      // of the output grid, in pixels
+    int tileSide = 1024; // of the tiles a large picture is read in
 
     explicit FoldedNetwork(const Network& network_)
         : network(network_)
@@ -58,6 +61,8 @@ struct FoldedNetwork {
                                   .contiguous(torch::MemoryFormat::ChannelsLast));
             biases.push_back(torch::tensor(c.bias));
         }
+        stride = network.gridStride();
+        tileSide = inferenceTileCells * stride;
     }
 
     // How far tiles must overlap on each side: half the receptive field along the longest
@@ -85,10 +90,10 @@ struct FoldedNetwork {
             fields[i] = f;
         }
         const int field = fields.back().field;
-        return std::min(inferenceTileSide / 4, (field / 2 + stride) / stride * stride);
+        return std::min(tileSide / 4, (field / 2 + stride) / stride * stride);
     }
 
-    // Pixels [B, 3, H, W] in 0..255 to the raw head [B, 5, H/4, W/4] (sides rounded up).
+    // Pixels [B, 3, H, W] in 0..255 to the raw head [B, 5, H/stride, W/stride] (sides rounded up).
     torch::Tensor forward(const torch::Tensor& pixels) const
     {
         const auto input = scalePixels(pixels);
@@ -128,9 +133,9 @@ struct FoldedNetwork {
     }
 };
 
-// Decodes a raw head [5, G, G] into scores [G*G] and pixel boxes [G*G, 4] (centre x,
-// centre y, width, height) within its tile.
-std::pair<torch::Tensor, torch::Tensor> decodeHead(const torch::Tensor& head)
+// Decodes a raw head [5, G, G] on a grid of the given stride into scores [G*G] and pixel
+// boxes [G*G, 4] (centre x, centre y, width, height) within its tile.
+std::pair<torch::Tensor, torch::Tensor> decodeHead(const torch::Tensor& head, int stride)
 {
     const auto rows = head.size(1);
     const auto columns = head.size(2);
@@ -163,7 +168,7 @@ struct TileSpan {
     std::vector<int> boundaries; // starts.size() + 1 values, from 0 to the side
 };
 
-TileSpan tileSpan(int side, int margin)
+TileSpan tileSpan(int side, int margin, int inferenceTileSide)
 {
     TileSpan span;
     if (side <= inferenceTileSide) {
@@ -197,8 +202,8 @@ std::vector<ScoredBox> detectInTensor(const FoldedNetwork& network, const torch:
     const int height = static_cast<int>(pixels.size(1));
     const int width = static_cast<int>(pixels.size(2));
     const int margin = network.tileMargin();
-    const auto across = tileSpan(width, margin);
-    const auto down = tileSpan(height, margin);
+    const auto across = tileSpan(width, margin, network.tileSide);
+    const auto down = tileSpan(height, margin, network.tileSide);
 
     std::vector<ScoredBox> candidates;
     for (std::size_t row = 0; row < down.starts.size(); ++row) {
@@ -206,7 +211,7 @@ std::vector<ScoredBox> detectInTensor(const FoldedNetwork& network, const torch:
             const int left = across.starts[column];
             const int top = down.starts[row];
             const auto tile = cutTile(pixels, left, top, across.length, down.length).unsqueeze(0).to(torch::kFloat);
-            const auto [scores, boxes] = decodeHead(network.forward(tile)[0]);
+            const auto [scores, boxes] = decodeHead(network.forward(tile)[0], network.stride);
             const auto selected = scores.ge(static_cast<float>(confidenceFloor)).nonzero().reshape({-1});
             const auto keptScores = scores.index_select(0, selected).contiguous();
             const auto keptBoxes = boxes.index_select(0, selected).contiguous();
@@ -271,8 +276,9 @@ ObjectDetector::TileOutputs evaluateDetectorTile(const ObjectDetector::Network& 
         };
         if (!inRange(picture.width()) || !inRange(picture.height()))
             picture = picture.scaled(tileSide, tileSide, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        const auto head = FoldedNetwork(network).forward(pictureTensor(picture).unsqueeze(0).to(torch::kFloat));
-        auto [scores, boxes] = decodeHead(head[0]);
+        const FoldedNetwork folded(network);
+        const auto head = folded.forward(pictureTensor(picture).unsqueeze(0).to(torch::kFloat));
+        auto [scores, boxes] = decodeHead(head[0], folded.stride);
         const auto width = static_cast<float>(picture.width());
         const auto height = static_cast<float>(picture.height());
         boxes = (boxes / torch::tensor({width, height, width, height})).to(torch::kDouble).contiguous();

@@ -84,11 +84,23 @@ public:
 
     int convNorm(int input, const ConvNorm& unit)
     {
-        const auto& norm = unit->norm;
-        const auto factor = norm->weight.detach() / torch::sqrt(norm->running_var + norm->options.eps());
-        const auto weight = unit->conv->weight.detach() * factor.view({-1, 1, 1, 1});
-        const auto bias = norm->bias.detach() - norm->running_mean * factor;
+        const auto [weight, bias] = foldedWeights(unit);
         return convolution(input, unit->conv, weight, bias, unit->activation);
+    }
+
+    // A 3 x 3 convolution of stride 2 on the picture doubled by bilinear sampling, as one of
+    // stride 1 on the picture itself. Output p of the strided convolution reads doubled pixels
+    // 2p - 1, 2p and 2p + 1, which are 3/4 x[p-1] + 1/4 x[p], 1/4 x[p-1] + 3/4 x[p] and
+    // 3/4 x[p] + 1/4 x[p+1]: so along each axis tap t of the strided kernel spreads over the
+    // picture offsets -1, 0 and +1 by the rows of spread below.
+    int convNormOnDoubledPicture(const ConvNorm& unit)
+    {
+        auto [weight, bias] = foldedWeights(unit);
+        const auto spread = torch::tensor({0.75f, 0.25f, 0.0f, 0.25f, 0.75f, 0.0f, 0.0f, 0.75f, 0.25f}).view({3, 3});
+        weight = torch::einsum("oiyx,ya,xb->oiab", {weight.to(torch::kFloat).contiguous(), spread, spread});
+        const int layer = convolution(-1, unit->conv, weight, bias, unit->activation);
+        network_.layers[static_cast<std::size_t>(layer)].convolution.stride = 1;
+        return layer;
     }
 
     int plain(int input, const torch::nn::Conv2d& conv)
@@ -115,6 +127,14 @@ public:
     ObjectDetector::Network take() { return std::move(network_); }
 
 private:
+    static std::pair<torch::Tensor, torch::Tensor> foldedWeights(const ConvNorm& unit)
+    {
+        const auto& norm = unit->norm;
+        const auto factor = norm->weight.detach() / torch::sqrt(norm->running_var + norm->options.eps());
+        return {unit->conv->weight.detach() * factor.view({-1, 1, 1, 1}),
+                norm->bias.detach() - norm->running_mean * factor};
+    }
+
     int append(Layer layer)
     {
         network_.layers.push_back(std::move(layer));
@@ -303,11 +323,11 @@ void DetectorNetImpl::freezeBackboneNormalisation()
                 (*unit)->norm->eval();
 }
 
-ObjectDetector::Network DetectorNetImpl::fold()
+ObjectDetector::Network DetectorNetImpl::fold(int readingScale)
 {
     torch::NoGradGuard noGrad;
     NetworkBuilder b;
-    int x = b.convNorm(-1, stem);
+    int x = readingScale == 2 ? b.convNormOnDoubledPicture(stem) : b.convNorm(-1, stem);
     int c4 = -1, c8 = -1, c16 = -1;
     for (std::size_t i = 0; i < blocks.size(); ++i) {
         const auto& block = blocks[i];

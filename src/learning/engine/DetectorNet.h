@@ -51,6 +51,9 @@ TORCH_MODULE(InvertedResidual);
 // feature pyramid that brings the coarse context back to the 4-pixel grid, and a head of two
 // depthwise-separable blocks and a 1 x 1 convolution giving the five output channels.
 struct DetectorNetImpl : torch::nn::Module {
+    // Spacing of the output grid in input pixels.
+    static constexpr int gridStride = 4;
+
     DetectorNetImpl();
 
     // Scaled pixels [B, 3, H, W] to the raw head [B, 5, H/4, W/4] (sides rounded up).
@@ -75,8 +78,12 @@ struct DetectorNetImpl : torch::nn::Module {
     // the input in.
     void storeChannelsLast();
 
-    // The network with every batch normalisation folded into the convolution before it.
-    ObjectDetector::Network fold();
+    // The network with every batch normalisation folded into the convolution before it. With a
+    // reading scale of 2 it reads pictures at twice their size: the stem then takes each picture
+    // pixel apart (stride 1) with its weights spread over the bilinear doubling, so the written
+    // network equals this one run on the picture doubled with bilinear sampling (its outermost
+    // pixel row aside) and has a grid stride of 2.
+    ObjectDetector::Network fold(int readingScale = 1);
 
     ConvNorm stem{nullptr};
     std::vector<InvertedResidual> blocks;

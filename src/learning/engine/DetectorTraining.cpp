@@ -164,6 +164,13 @@ TrainedDetectorNetwork trainDetectorNetwork(const AnnotatedPictures& training, c
                          [](const CachedPicture& entry) { return !entry.boxes.empty(); }))
             throw TrainingError(TrainingError::Kind::invalidData, "The training data has no boxes.");
 
+        const int readingScale = options.readingScale > 0 ? options.readingScale : readingScaleFor(cache);
+        if (readingScale == 2)
+            result.notes.append(options.readingScale > 0
+                                    ? QStringLiteral("The detector reads pictures at twice their size.")
+                                    : QStringLiteral("The holes are small (a median side under %1 px): the detector "
+                                                     "reads pictures at twice their size.")
+                                          .arg(smallHoleSide));
         // After decoding, whose many large picture buffers are better handed back at once.
         keepFreedMemoryForReuse();
         DetectorNet net;
@@ -206,7 +213,7 @@ TrainedDetectorNetwork trainDetectorNetwork(const AnnotatedPictures& training, c
             if (options.onIntermediateNetwork &&
                 std::binary_search(intermediate.begin(), intermediate.end(), iteration)) {
                 net->eval();
-                options.onIntermediateNetwork(iteration, net->fold());
+                options.onIntermediateNetwork(iteration, net->fold(readingScale));
                 net->train();
                 if (!problem)
                     net->freezeBackboneNormalisation();
@@ -214,7 +221,7 @@ TrainedDetectorNetwork trainDetectorNetwork(const AnnotatedPictures& training, c
             progress({1.0, iteration});
         }
         net->eval();
-        result.network = net->fold();
+        result.network = net->fold(readingScale);
         if (options.keepStoredWeights)
             result.storedWeights = net->storedWeights();
         return result;

@@ -24,6 +24,7 @@ struct DetectorTrainingOptions {
     std::int64_t batchSize = ObjectDetector::defaultBatchSize;
     std::uint64_t seed = 1;
     QString startingWeights; // empty: the starting network built into the program
+    int readingScale = 0;    // 1 or 2 (see ObjectDetector::ModelParameters); 0: from the holes' size
     // Memory for the decoded training pictures, however many there are.
     std::int64_t cacheBytes = std::int64_t{768} * 1024 * 1024;
     // Called with the network as it stands at a few evenly spaced iterations during training

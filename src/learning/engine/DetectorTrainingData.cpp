@@ -2,6 +2,7 @@
 
 #include "learning/ObjectDetector.h"
 #include "learning/engine/AvailableCores.h"
+#include "learning/engine/DetectorNet.h"
 #include "learning/engine/MemoryReuse.h"
 #include "learning/engine/PictureTensor.h"
 
@@ -20,7 +21,7 @@ namespace {
 
 namespace F = torch::nn::functional;
 
-constexpr int stride = ObjectDetector::gridStride;
+constexpr int stride = DetectorNetImpl::gridStride;
 // Side of a region kept from a picture too large for its share of the cache: room for a
 // crop at half scale around a hole.
 constexpr int regionSide = 448;
@@ -394,6 +395,19 @@ void drawTargets(const std::vector<PixelBox>& boxes, int grid, float* heat, floa
             }
         }
     }
+}
+
+int readingScaleFor(const PictureCache& cache)
+{
+    std::vector<double> sides;
+    for (const auto& entry : cache.entries)
+        for (const auto& box : entry.boxes)
+            sides.push_back(std::sqrt(std::max(0.0, box.width * box.height)));
+    if (sides.empty())
+        return 1;
+    const auto middle = sides.begin() + static_cast<std::ptrdiff_t>(sides.size() / 2);
+    std::nth_element(sides.begin(), middle, sides.end());
+    return *middle < smallHoleSide ? 2 : 1;
 }
 
 Batch makeBatch(const PictureCache& cache, std::int64_t batchSize, int cropSide, std::mt19937_64& random)

@@ -49,6 +49,13 @@ struct Batch {
     torch::Tensor regressionMask; // [B, G, G]
 };
 
+// How much larger than stored the trained detector should read pictures like the cached ones,
+// 1 or 2: 2 when their holes are small (a median box side below smallHoleSide), which the
+// network finds and outlines better at twice the size. Training is the same either way: its
+// crops already show the holes at half to twice their size.
+constexpr double smallHoleSide = 13.0;
+int readingScaleFor(const PictureCache& cache);
+
 // Cuts a batch of crops of side cropSide from the cache, each around a hole or at a random
 // place, with the changes real photographs show: any rotation, scale 0.5 to 2, mirroring,
 // white balance, exposure, contrast and gamma, blur and motion blur, sensor noise, JPEG

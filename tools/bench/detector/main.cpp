@@ -4,10 +4,13 @@
 //   bench_detector [--synthetic] [--iterations N] [--training N] [--validation N] [--batch N]
 //                  [--baseline-only]
 //                  [--all-holes DIR [--training-limit N]] [--weights FILE] [--no-baseline]
+//                  [--reading-scale 1|2]
 // With --all-holes the pictures are a dataset folder in the all-holes layout (for example the
 // real-photo development set), prepared and split by shooting day exactly as a training run
 // does; --training-limit keeps that many training pictures (a fixed random choice);
-// --weights starts from another weight file (a missing one means from scratch); --evaluate-on DIR
+// --weights starts from another weight file (a missing one means from scratch); --reading-scale
+// makes the network read pictures at their size or twice it (by default the holes' size decides);
+// --evaluate-on DIR
 // also measures the trained model on another dataset's validation pictures (--dump FILE writes
 // their boxes and the detections as JSON, for study); --save FILE writes the model.
 // Without --synthetic the pictures come from the demo-dataset generator (its all-holes
@@ -324,11 +327,14 @@ bool limitPictures(const QString& folder, int count)
     return file.write(QJsonDocument(kept).toJson()) > 0;
 }
 
-// Forward and backward cost of one training iteration, counted from the layer shapes.
-double trainingFlopsPerIteration(const learning::ObjectDetector::Network& network, std::int64_t batch)
+// Forward and backward cost of one training iteration, counted from the layer shapes of the
+// network as it trains (the written one may read pictures doubled).
+double trainingFlopsPerIteration(std::int64_t batch)
 {
+    learning::engine::DetectorNet trained;
+    const auto network = trained->fold();
     double flops = 0;
-    constexpr double cropSide = 192;
+    constexpr double cropSide = 160;
     std::vector<double> sides;
     for (const auto& layer : network.layers) {
         const double input = layer.inputs[0] < 0 ? cropSide : sides[static_cast<std::size_t>(layer.inputs[0])];
@@ -382,6 +388,7 @@ int main(int argc, char** argv)
     int stepSpeed = 0, cropSide = 192;
     QString allHoles, weights, evaluateOn, saveTo, dumpTo;
     int trainingLimit = 0;
+    std::optional<int> readingScale;
     int iterations = 2000, trainingCount = 200, validationCount = 50;
     std::optional<std::int64_t> batch;
     const QStringList arguments = application.arguments();
@@ -418,6 +425,8 @@ int main(int argc, char** argv)
             cropSide = next();
         else if (argument == QLatin1String("--training-limit"))
             trainingLimit = next();
+        else if (argument == QLatin1String("--reading-scale"))
+            readingScale = next();
     }
 
     QTemporaryDir work;
@@ -486,6 +495,7 @@ int main(int argc, char** argv)
     parameters.maxIterations = iterations;
     parameters.batchSize = batch;
     parameters.startingWeights = weights;
+    parameters.readingScale = readingScale;
     const learning::TrainingSessionParameters session{work.filePath(QStringLiteral("Session")), 10,
                                                       std::max(50, iterations / 10), iterations};
     clock.restart();
@@ -547,7 +557,7 @@ int main(int argc, char** argv)
         "decoding and cropping %.1f s, training %.1f s (%.3f s per iteration), measuring %.1f s, total %.1f s\n",
         cachedAt, trainedAt - cachedAt, iterationSeconds, total - trainedAt, total);
     std::printf("training GFLOP/s %.1f\n",
-                trainingFlopsPerIteration(model->network(), batchSize) / iterationSeconds / 1e9);
+                trainingFlopsPerIteration(batchSize) / iterationSeconds / 1e9);
     std::printf("peak memory %.0f MiB\n", peakMemoryMiB());
     std::printf("detector training:   %s\n", qPrintable(model->trainingMetrics().description()));
     std::printf("detector validation: %s (confidence threshold %.2f)\n",
