@@ -36,14 +36,13 @@ TEST(ReadingScale, StemOnTheDoubledPictureIsOneConvolutionOnThePicture)
 
     const int height = 11, width = 14;
     const auto picture = torch::rand({1, 3, height, width}) * 2.0f - 1.0f;
-    const auto doubled =
-        F::interpolate(F::pad(picture, F::PadFuncOptions({1, 1, 1, 1})),
-                       F::InterpolateFuncOptions()
-                           .size(std::vector<std::int64_t>{2 * (height + 2), 2 * (width + 2)})
-                           .mode(torch::kBilinear)
-                           .align_corners(false))
-            .slice(2, 1)
-            .slice(3, 1);
+    const auto doubled = F::interpolate(F::pad(picture, F::PadFuncOptions({1, 1, 1, 1})),
+                                        F::InterpolateFuncOptions()
+                                            .size(std::vector<std::int64_t>{2 * (height + 2), 2 * (width + 2)})
+                                            .mode(torch::kBilinear)
+                                            .align_corners(false))
+                             .slice(2, 1)
+                             .slice(3, 1);
     const std::vector<std::int64_t> one{1, 1}, two{2, 2}, none{0, 0};
     const auto expected = torch::conv2d(doubled, weights(strided), torch::tensor(strided.bias), two, none)
                               .slice(2, 0, height)
@@ -60,11 +59,11 @@ TEST(ReadingScale, FollowsTheHolesMedianSideAndHalvesTheGridStride)
         int scale;
     };
     const Case cases[] = {
-        {{8, 8, 9, 30}, 2},             // small holes, one large outlier
-        {{6, 20, 20, 25, 40}, 1},       // large holes, one small outlier
-        {{smallHoleSide - 0.1}, 2},     // just below the bound
-        {{smallHoleSide}, 1},           // at the bound
-        {{}, 1},                        // no box: the pictures as they are
+        {{8, 8, 9, 30}, 2},         // small holes, one large outlier
+        {{6, 20, 20, 25, 40}, 1},   // large holes, one small outlier
+        {{smallHoleSide - 0.1}, 2}, // just below the bound
+        {{smallHoleSide}, 1},       // at the bound
+        {{}, 1},                    // no box: the pictures as they are
     };
     for (const auto& c : cases) {
         PictureCache cache;

@@ -556,8 +556,7 @@ int main(int argc, char** argv)
     std::printf(
         "decoding and cropping %.1f s, training %.1f s (%.3f s per iteration), measuring %.1f s, total %.1f s\n",
         cachedAt, trainedAt - cachedAt, iterationSeconds, total - trainedAt, total);
-    std::printf("training GFLOP/s %.1f\n",
-                trainingFlopsPerIteration(batchSize) / iterationSeconds / 1e9);
+    std::printf("training GFLOP/s %.1f\n", trainingFlopsPerIteration(batchSize) / iterationSeconds / 1e9);
     std::printf("peak memory %.0f MiB\n", peakMemoryMiB());
     std::printf("detector training:   %s\n", qPrintable(model->trainingMetrics().description()));
     std::printf("detector validation: %s (confidence threshold %.2f)\n",
