@@ -19,9 +19,12 @@ TEST(ReadingScale, StemOnTheDoubledPictureIsOneConvolutionOnThePicture)
     DetectorNet net;
     {
         torch::NoGradGuard noGrad;
-        net->stem->norm->running_mean.uniform_(-0.5, 0.5);
-        net->stem->norm->running_var.uniform_(0.5, 2.0);
-        net->stem->norm->weight.uniform_(0.5, 1.5);
+        const auto spread = [](torch::Tensor& values, float low, float high) {
+            values.copy_(torch::rand_like(values) * (high - low) + low);
+        };
+        spread(net->stem->norm->running_mean, -0.5f, 0.5f);
+        spread(net->stem->norm->running_var, 0.5f, 2.0f);
+        spread(net->stem->norm->weight, 0.5f, 1.5f);
     }
     net->eval();
     const auto strided = net->fold(1).layers.front().convolution;
