@@ -3,6 +3,7 @@
 #include "learning/TrainingError.h"
 #include "learning/engine/DetectorNet.h"
 #include "learning/engine/EngineFailure.h"
+#include "learning/engine/MemoryReuse.h"
 #include "learning/engine/PictureTensor.h"
 
 #include <torch/torch.h>
@@ -30,12 +31,17 @@ struct FoldedNetwork {
     const Network& network;
     int stride = 1;      // of the output grid, in pixels
     int tileSide = 1024; // of the tiles a large picture is read in
+    // The last layer that reads each layer's output, after which forward lets it go: the
+    // early outputs of a picture read doubled take hundreds of megabytes together.
+    std::vector<std::size_t> lastReader;
 
     explicit FoldedNetwork(const Network& network_)
         : network(network_)
     {
         if (network.layers.empty())
             throw TrainingError(TrainingError::Kind::invalidModel, "The detector network has no layers.");
+        // Every picture frees and takes again the same large layer outputs.
+        keepFreedMemoryForReuse();
         for (std::size_t i = 0; i < network.layers.size(); ++i) {
             const auto& layer = network.layers[i];
             const std::size_t needed = layer.kind == Layer::Kind::convolution ? 1 : 2;
@@ -63,6 +69,14 @@ struct FoldedNetwork {
         }
         stride = network.gridStride();
         tileSide = inferenceTileCells * stride;
+        lastReader.resize(network.layers.size());
+        for (std::size_t i = 0; i < network.layers.size(); ++i) {
+            lastReader[i] = i;
+            for (int input : network.layers[i].inputs)
+                if (input >= 0)
+                    lastReader[static_cast<std::size_t>(input)] = i;
+        }
+        lastReader.back() = network.layers.size(); // the head is kept
     }
 
     // How far tiles must overlap on each side: half the receptive field along the longest
@@ -128,6 +142,9 @@ struct FoldedNetwork {
             else if (layer.activation == ObjectDetector::Activation::relu6)
                 x = torch::clamp(x, 0.0, 6.0);
             blobs[i] = std::move(x);
+            for (int source : layer.inputs)
+                if (source >= 0 && lastReader[static_cast<std::size_t>(source)] == i)
+                    blobs[static_cast<std::size_t>(source)] = torch::Tensor();
         }
         return blobs.back();
     }
@@ -249,6 +266,7 @@ std::vector<std::vector<ScoredBox>> detectInPictures(const ObjectDetector::Netwo
             if (progress)
                 progress(static_cast<std::int64_t>(result.size()));
         }
+        returnFreedMemory();
         return result;
     } catch (const c10::Error& error) {
         engineFailed(error);
@@ -260,7 +278,9 @@ std::vector<ScoredBox> detectInPicture(const ObjectDetector::Network& network, c
 {
     try {
         torch::NoGradGuard noGrad;
-        return detectInTensor(FoldedNetwork(network), pictureTensor(picture), iouThreshold, confidenceFloor);
+        auto found = detectInTensor(FoldedNetwork(network), pictureTensor(picture), iouThreshold, confidenceFloor);
+        returnFreedMemory();
+        return found;
     } catch (const c10::Error& error) {
         engineFailed(error);
     }

@@ -222,6 +222,7 @@ TrainedDetectorNetwork trainDetectorNetwork(const AnnotatedPictures& training, c
         }
         net->eval();
         result.network = net->fold(readingScale);
+        returnFreedMemory();
         if (options.keepStoredWeights)
             result.storedWeights = net->storedWeights();
         return result;

@@ -6,14 +6,18 @@
 
 namespace scorvane::learning::engine {
 
-// Makes the C allocator keep freed tensor buffers for reuse instead of returning them to the
-// system after every step. Each training step frees and reallocates the same few dozen
-// megabyte-sized activations; handing them back and faulting them in again cost a third of
-// the step. Takes effect once per process; later calls do nothing.
+// Makes freed tensor buffers stay for reuse instead of going back to the system after every
+// step. Each training step and each picture read frees and takes again the same few dozen
+// megabyte-sized layer outputs; handing them back and faulting them in again cost a third of a
+// training step and half of a picture's reading. The C allocator keeps what its heaps free, and
+// libtorch's buffers of several megabytes are kept apart by size, since the heap of a thread
+// other than the first hands every buffer above 64 MB straight back. Takes effect once per
+// process; later calls do nothing.
 void keepFreedMemoryForReuse();
 
-// Hands the free memory of every heap of the C allocator back to the system, for example
-// after many threads have decoded pictures and gone.
+// Hands the free memory of every heap of the C allocator, and the tensor buffers kept for
+// reuse, back to the system: after many threads have decoded pictures and gone, or when a
+// training or a reading is done.
 void returnFreedMemory();
 
 // Room for buffers that stay while many large short-lived ones come and go beside them (the
