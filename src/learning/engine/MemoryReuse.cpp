@@ -121,10 +121,11 @@ void keepFreedMemoryForReuse()
         mallopt(M_MMAP_THRESHOLD, mappingThreshold);
         mallopt(M_TRIM_THRESHOLD, keptFreeMemory);
 #endif
-        // Lives as long as the process: tensors may outlive every caller.
-        static ReusingTensorAllocator allocator;
-        c10::SetCPUAllocator(&allocator, 1);
-        installedAllocator.store(&allocator);
+        // Never destroyed: a tensor held by a static object may be freed after every destructor
+        // has run. The buffers it keeps stay reachable through it, so no leak checker counts them.
+        auto* allocator = new ReusingTensorAllocator;
+        c10::SetCPUAllocator(allocator, 1);
+        installedAllocator.store(allocator);
     });
 }
 
