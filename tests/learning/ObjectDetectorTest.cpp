@@ -116,6 +116,7 @@ learning::engine::TrainedDetectorNetwork trainKeepingWeights(const QString& trai
     options.iterations = 4;
     options.batchSize = 2;
     options.keepStoredWeights = true;
+    options.readingScale = 1; // as startJob reads, so the written networks compare layer for layer
     const auto pictures = learning::readDetectionAnnotations(trainFolder);
     auto job = learning::Job<learning::engine::TrainedDetectorNetwork>::start([&](learning::JobContext& context) {
         const learning::TrainingSession folder({session, 10, 50, options.iterations});

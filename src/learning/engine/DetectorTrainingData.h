@@ -53,7 +53,7 @@ struct Batch {
 // 1 or 2: 2 when their holes are small (a median box side below smallHoleSide), which the
 // network finds and outlines better at twice the size. Training is the same either way: its
 // crops already show the holes at half to twice their size.
-constexpr double smallHoleSide = 13.0;
+constexpr double smallHoleSide = 20.0;
 int readingScaleFor(const PictureCache& cache);
 
 // Cuts a batch of crops of side cropSide from the cache, each around a hole or at a random
