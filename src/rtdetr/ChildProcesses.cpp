@@ -101,8 +101,16 @@ pid_t spawn(const QString& program, const QStringList& argv, const QString& work
     return error == 0 ? pid : -1;
 }
 
-// SIGTERM to every process whose parent is pid, found through /proc.
-void signalChildrenThroughProc(pid_t pid)
+// What /proc/<pid>/stat says of a process that matters here.
+struct ProcessEntry {
+    pid_t pid;
+    char state;
+    pid_t parent;
+    pid_t group;
+};
+
+// Calls visit for every process /proc lists; processes that end meanwhile are skipped.
+template <typename Visit> void forEachProcess(Visit&& visit)
 {
     const QDir proc(QStringLiteral("/proc"));
     const QStringList entries = proc.entryList(QDir::Dirs | QDir::NoDotAndDotDot);
@@ -114,16 +122,40 @@ void signalChildrenThroughProc(pid_t pid)
         QFile stat(proc.filePath(entry + QStringLiteral("/stat")));
         if (!stat.open(QIODevice::ReadOnly))
             continue;
-        // "pid (command) state ppid ...": the command may hold spaces and parentheses, so the
-        // fields are counted from the last closing parenthesis.
+        // "pid (command) state ppid pgrp ...": the command may hold spaces and parentheses, so
+        // the fields are counted from the last closing parenthesis.
         const QByteArray line = stat.readAll();
         const qsizetype close = line.lastIndexOf(')');
         if (close < 0)
             continue;
         const QList<QByteArray> fields = line.mid(close + 2).split(' ');
-        if (fields.size() > 1 && fields.at(1).toInt() == pid)
-            ::kill(candidate, SIGTERM);
+        if (fields.size() < 3 || fields.at(0).isEmpty())
+            continue;
+        visit(ProcessEntry{candidate, fields.at(0).at(0), fields.at(1).toInt(), fields.at(2).toInt()});
     }
+}
+
+// SIGTERM to every process whose parent is pid, found through /proc.
+void signalChildrenThroughProc(pid_t pid)
+{
+    forEachProcess([pid](const ProcessEntry& entry) {
+        if (entry.parent == pid)
+            ::kill(entry.pid, SIGTERM);
+    });
+}
+
+// True while a process of the group has not ended (zombies have). Without /proc only the leader
+// can be asked about.
+bool groupHasLiveMembers(const ChildProcess& leader)
+{
+    if (!QFileInfo(QStringLiteral("/proc/self/stat")).exists())
+        return leader.isRunning();
+    bool live = false;
+    forEachProcess([&](const ProcessEntry& entry) {
+        if (entry.group == leader.processId() && entry.state != 'Z')
+            live = true;
+    });
+    return live;
 }
 
 // Runs "signaller -TERM -P pid" with its output on the null device and waits for it.
@@ -266,11 +298,13 @@ void ChildProcesses::stopAll()
     for (const std::shared_ptr<ChildProcess>& process : snapshot)
         stopProcessTree(*process);
     // A child that ignores SIGTERM would keep the trainer from ending: after a short grace
-    // period whatever is left of each group is killed.
+    // period whatever is left of each group is killed. The grace lasts until every process of
+    // the groups has ended, not just their leaders, so descendants that clean up on SIGTERM
+    // are not killed halfway.
     const auto deadline = std::chrono::steady_clock::now() + shutdownGrace;
     const auto anyRunning = [&] {
         return std::any_of(snapshot.begin(), snapshot.end(),
-                           [](const std::shared_ptr<ChildProcess>& process) { return process->isRunning(); });
+                           [](const std::shared_ptr<ChildProcess>& process) { return groupHasLiveMembers(*process); });
     };
     while (anyRunning() && std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for(std::chrono::milliseconds(20));

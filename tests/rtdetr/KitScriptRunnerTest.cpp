@@ -211,6 +211,22 @@ TEST(ChildProcesses, ShutdownKillsAChildThatIgnoresSigterm)
     EXPECT_EQ(process->waitForExit(), SIGKILL);
 }
 
+TEST(ChildProcesses, ShutdownWaitsForDescendantsThatCleanUp)
+{
+    // The script ends at SIGTERM at once; its child needs half a second to finish cleaning up.
+    QTemporaryDir folder;
+    const QString marker = folder.filePath(QStringLiteral("child"));
+    const std::shared_ptr<ChildProcess> process = ChildProcess::launch(
+        shell, {QStringLiteral("probe.sh"), QStringLiteral("slow-cleanup-child"), marker}, probeKit, QStringList());
+    char ready[6] = {};
+    ASSERT_EQ(::read(process->outputDescriptor(), ready, 6), 6);
+    ChildProcesses::shared().add(process);
+    ChildProcesses::shared().stopAll();
+    ChildProcesses::shared().remove(process.get());
+    EXPECT_EQ(testing::readFile(marker), QStringLiteral("TERM")) << "the child was killed while it cleaned up";
+    EXPECT_EQ(process->waitForExit(), SIGTERM);
+}
+
 TEST(StopProcessTree, ReachesChildrenWithAndWithoutPkill)
 {
     // Without the signaller program the children are found through /proc.

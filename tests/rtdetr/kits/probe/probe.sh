@@ -37,6 +37,12 @@ sleep-child)
     # Only a signal ends the script: a sleep that is stopped is simply started again.
     while :; do sleep 1 > /dev/null 2>&1; done
     ;;
+slow-cleanup-child)
+    # A child that takes half a second to clean up after SIGTERM before it notes it in the marker;
+    # the script itself ends at SIGTERM.
+    sh -c 'trap "sleep 0.5; echo TERM > \"$0\"; exit 0" TERM; echo ready; sleep 30 > /dev/null 2>&1 & wait' "$1" &
+    while :; do sleep 1 > /dev/null 2>&1; done
+    ;;
 orphan-child)
     # Exits at once, leaving a child that holds the output pipe and notes SIGTERM in the marker.
     sh -c 'trap "echo TERM > \"$0\"; kill \$! 2> /dev/null; exit 0" TERM; echo ready; sleep 30 & wait' "$1" &
