@@ -26,6 +26,7 @@
 #include "learning/ModelMetadata.h"
 #include "learning/ObjectDetector.h"
 #include "learning/TrainingProgressLog.h"
+#include "learning/coreml/DetectorModelReader.h"
 #include "learning/engine/AvailableCores.h"
 #include "learning/engine/DetectorNet.h"
 #include "learning/engine/DetectorTrainingData.h"
@@ -377,6 +378,32 @@ void dumpDetections(const QString& path, const std::vector<learning::AnnotatedPi
     }
 }
 
+// The model on a dataset's validation pictures, as a run would split it; with dumpTo its boxes
+// and detections are written there.
+void evaluateOnDataset(const learning::ObjectDetector& model, const QString& dataset, const QString& dumpTo)
+{
+    DatasetPreparationOptions options;
+    options.allHolesRoot = dataset;
+    QTemporaryDir other;
+    try {
+        const auto prepared = prepareDetectorDataset(options, std::nullopt, other.path());
+        const auto pictures = learning::readDetectionAnnotations(prepared.validation);
+        std::vector<std::vector<learning::PixelBox>> truth;
+        std::vector<std::vector<ScoredBox>> found;
+        for (const auto& picture : pictures.pictures) {
+            truth.push_back(picture.boxes);
+            found.push_back(model.detect(QImage(picture.path), learning::ObjectDetector::measuringConfidenceFloor));
+        }
+        if (!dumpTo.isEmpty())
+            dumpDetections(dumpTo, pictures.pictures, found);
+        std::printf("on %s, validation: %s, AP@0.3 %.3f\n", qPrintable(dataset),
+                    qPrintable(learning::measureDetections(truth, found).description()),
+                    learning::averagePrecision(truth, found, 0.3));
+    } catch (const std::exception& e) {
+        std::printf("could not evaluate on %s: %s\n", qPrintable(dataset), e.what());
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -386,8 +413,9 @@ int main(int argc, char** argv)
     bool baselineOnly = false;
     bool noBaseline = false;
     int stepSpeed = 0, cropSide = 192;
-    QString allHoles, weights, evaluateOn, saveTo, dumpTo;
+    QString allHoles, weights, evaluateOn, saveTo, dumpTo, modelFile;
     int trainingLimit = 0;
+    int seed = 1;
     std::optional<int> readingScale;
     int iterations = 2000, trainingCount = 200, validationCount = 50;
     std::optional<std::int64_t> batch;
@@ -415,6 +443,8 @@ int main(int argc, char** argv)
             weights = arguments[++i];
         else if (argument == QLatin1String("--evaluate-on") && i + 1 < arguments.size())
             evaluateOn = arguments[++i];
+        else if (argument == QLatin1String("--model") && i + 1 < arguments.size())
+            modelFile = arguments[++i];
         else if (argument == QLatin1String("--save") && i + 1 < arguments.size())
             saveTo = arguments[++i];
         else if (argument == QLatin1String("--dump") && i + 1 < arguments.size())
@@ -427,6 +457,20 @@ int main(int argc, char** argv)
             trainingLimit = next();
         else if (argument == QLatin1String("--reading-scale"))
             readingScale = next();
+        else if (argument == QLatin1String("--seed"))
+            seed = next();
+    }
+
+    if (!modelFile.isEmpty()) {
+        // A written model measured without training, on --evaluate-on or else --all-holes.
+        try {
+            const auto model = learning::coreml::readDetectorModel(modelFile);
+            evaluateOnDataset(model, evaluateOn.isEmpty() ? allHoles : evaluateOn, dumpTo);
+            return 0;
+        } catch (const std::exception& e) {
+            std::printf("could not read %s: %s\n", qPrintable(modelFile), e.what());
+            return 1;
+        }
     }
 
     QTemporaryDir work;
@@ -496,6 +540,7 @@ int main(int argc, char** argv)
     parameters.batchSize = batch;
     parameters.startingWeights = weights;
     parameters.readingScale = readingScale;
+    parameters.seed = static_cast<std::uint64_t>(seed);
     const learning::TrainingSessionParameters session{work.filePath(QStringLiteral("Session")), 10,
                                                       std::max(50, iterations / 10), iterations};
     clock.restart();
@@ -571,29 +616,8 @@ int main(int argc, char** argv)
             std::printf("could not save the model: %s\n", e.what());
         }
     }
-    if (!evaluateOn.isEmpty()) {
-        // The trained model on another dataset's validation pictures, as a run would split it.
-        DatasetPreparationOptions options;
-        options.allHolesRoot = evaluateOn;
-        QTemporaryDir other;
-        try {
-            const auto prepared = prepareDetectorDataset(options, std::nullopt, other.path());
-            const auto pictures = learning::readDetectionAnnotations(prepared.validation);
-            std::vector<std::vector<learning::PixelBox>> truth;
-            std::vector<std::vector<ScoredBox>> found;
-            for (const auto& picture : pictures.pictures) {
-                truth.push_back(picture.boxes);
-                found.push_back(model->detect(QImage(picture.path), 0.02));
-            }
-            if (!dumpTo.isEmpty())
-                dumpDetections(dumpTo, pictures.pictures, found);
-            std::printf("on %s, validation: %s, AP@0.3 %.3f\n", qPrintable(evaluateOn),
-                        qPrintable(learning::measureDetections(truth, found).description()),
-                        learning::averagePrecision(truth, found, 0.3));
-        } catch (const std::exception& e) {
-            std::printf("could not evaluate on %s: %s\n", qPrintable(evaluateOn), e.what());
-        }
-    }
+    if (!evaluateOn.isEmpty())
+        evaluateOnDataset(*model, evaluateOn, dumpTo);
     if (noBaseline)
         return 0;
 
