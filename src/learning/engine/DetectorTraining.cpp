@@ -27,8 +27,10 @@ constexpr int cropSide = 160;
 constexpr double learningRate = 2e-3;
 constexpr double weightDecay = 1e-4;
 constexpr std::int64_t warmupIterations = 100;
-// Weight of the box-overlap term against the smooth L1 term of the box regression.
-constexpr double overlapWeight = 0.5;
+// Weight of the box-overlap term against the smooth L1 term of the box regression. At 2 rather
+// than 0.5 the boxes of small holes fit better: on real photographs AP@0.5 rose by 0.02 to 0.03
+// in two trainings of different seeds; at 4 it fell again.
+constexpr double overlapWeight = 2.0;
 
 // 1 - generalised IoU of boxes given per cell as (centre offset x, y, log width, log height),
 // all in grid cells: [B, 4, H, W] twice to [B, H, W].
