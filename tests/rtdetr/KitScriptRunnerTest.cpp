@@ -193,15 +193,33 @@ TEST(RunKitScript, EndsWhenALeftoverChildHoldsTheOutput)
     EXPECT_TRUE(ChildProcesses::shared().running().empty());
 }
 
-TEST(ChildProcesses, ShutdownKillsAChildThatIgnoresSigterm)
+// Launches the probe script with the arguments and returns once it has said "ready", or
+// nothing (with the script stopped) when it does not.
+std::shared_ptr<ChildProcess> launchUntilReady(const QStringList& arguments)
 {
-    const std::shared_ptr<ChildProcess> process = ChildProcess::launch(
-        shell, {QStringLiteral("probe.sh"), QStringLiteral("ignore-term")}, probeKit, QStringList());
+    const std::shared_ptr<ChildProcess> process =
+        ChildProcess::launch(shell, QStringList{QStringLiteral("probe.sh")} + arguments, probeKit, QStringList());
     char ready[6] = {};
-    ASSERT_EQ(::read(process->outputDescriptor(), ready, 6), 6);
+    if (::read(process->outputDescriptor(), ready, 6) == 6)
+        return process;
+    process->signalGroup(SIGKILL);
+    process->waitForExit();
+    return nullptr;
+}
+
+// The application's shutdown with this child as the only one running.
+void shutDownWith(const std::shared_ptr<ChildProcess>& process)
+{
     ChildProcesses::shared().add(process);
     ChildProcesses::shared().stopAll();
     ChildProcesses::shared().remove(process.get());
+}
+
+TEST(ChildProcesses, ShutdownKillsAChildThatIgnoresSigterm)
+{
+    const std::shared_ptr<ChildProcess> process = launchUntilReady({QStringLiteral("ignore-term")});
+    ASSERT_TRUE(process);
+    shutDownWith(process);
     for (int i = 0; i < 100 && process->isRunning(); ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     if (process->isRunning()) {
@@ -216,13 +234,9 @@ TEST(ChildProcesses, ShutdownWaitsForDescendantsThatCleanUp)
     // The script ends at SIGTERM at once; its child needs half a second to finish cleaning up.
     QTemporaryDir folder;
     const QString marker = folder.filePath(QStringLiteral("child"));
-    const std::shared_ptr<ChildProcess> process = ChildProcess::launch(
-        shell, {QStringLiteral("probe.sh"), QStringLiteral("slow-cleanup-child"), marker}, probeKit, QStringList());
-    char ready[6] = {};
-    ASSERT_EQ(::read(process->outputDescriptor(), ready, 6), 6);
-    ChildProcesses::shared().add(process);
-    ChildProcesses::shared().stopAll();
-    ChildProcesses::shared().remove(process.get());
+    const std::shared_ptr<ChildProcess> process = launchUntilReady({QStringLiteral("slow-cleanup-child"), marker});
+    ASSERT_TRUE(process);
+    shutDownWith(process);
     EXPECT_EQ(testing::readFile(marker), QStringLiteral("TERM")) << "the child was killed while it cleaned up";
     EXPECT_EQ(process->waitForExit(), SIGTERM);
 }
@@ -234,10 +248,8 @@ TEST(StopProcessTree, ReachesChildrenWithAndWithoutPkill)
     for (const std::optional<QString>& signaller : signallers) {
         QTemporaryDir folder;
         const QString marker = folder.filePath(QStringLiteral("child"));
-        const std::shared_ptr<ChildProcess> process = ChildProcess::launch(
-            shell, {QStringLiteral("probe.sh"), QStringLiteral("sleep-child"), marker}, probeKit, QStringList());
-        char ready[6] = {};
-        ASSERT_EQ(::read(process->outputDescriptor(), ready, 6), 6);
+        const std::shared_ptr<ChildProcess> process = launchUntilReady({QStringLiteral("sleep-child"), marker});
+        ASSERT_TRUE(process);
         EXPECT_TRUE(process->isRunning());
 
         stopProcessTree(*process, signaller);
