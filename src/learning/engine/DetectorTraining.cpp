@@ -28,8 +28,9 @@ constexpr double learningRate = 2e-3;
 constexpr double weightDecay = 1e-4;
 constexpr std::int64_t warmupIterations = 100;
 // Weight of the box-overlap term against the smooth L1 term of the box regression. At 2 rather
-// than 0.5 the boxes of small holes fit better: on real photographs AP@0.5 rose by 0.02 to 0.03
-// in two trainings of different seeds; at 4 it fell again.
+// than 0.5 the boxes of small holes fit a little better: in four of five paired trainings on real
+// photographs and generated targets AP@0.5 and AP@0.5:0.95 rose (by 0.002 to 0.03), in one they
+// fell by 0.02; at 4 they fell again.
 constexpr double overlapWeight = 2.0;
 
 // 1 - generalised IoU of boxes given per cell as (centre offset x, y, log width, log height),
