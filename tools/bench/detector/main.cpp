@@ -379,8 +379,8 @@ void dumpDetections(const QString& path, const std::vector<learning::AnnotatedPi
 }
 
 // The model on a dataset's validation pictures, as a run would split it; with dumpTo its boxes
-// and detections are written there.
-void evaluateOnDataset(const learning::ObjectDetector& model, const QString& dataset, const QString& dumpTo)
+// and detections are written there. False when it could not be measured.
+bool evaluateOnDataset(const learning::ObjectDetector& model, const QString& dataset, const QString& dumpTo)
 {
     DatasetPreparationOptions options;
     options.allHolesRoot = dataset;
@@ -399,8 +399,10 @@ void evaluateOnDataset(const learning::ObjectDetector& model, const QString& dat
         std::printf("on %s, validation: %s, AP@0.3 %.3f\n", qPrintable(dataset),
                     qPrintable(learning::measureDetections(truth, found).description()),
                     learning::averagePrecision(truth, found, 0.3));
+        return true;
     } catch (const std::exception& e) {
         std::printf("could not evaluate on %s: %s\n", qPrintable(dataset), e.what());
+        return false;
     }
 }
 
@@ -463,10 +465,14 @@ int main(int argc, char** argv)
 
     if (!modelFile.isEmpty()) {
         // A written model measured without training, on --evaluate-on or else --all-holes.
+        const QString dataset = evaluateOn.isEmpty() ? allHoles : evaluateOn;
+        if (dataset.isEmpty()) {
+            std::printf("--model needs a dataset: --evaluate-on DIR or --all-holes DIR\n");
+            return 2;
+        }
         try {
             const auto model = learning::coreml::readDetectorModel(modelFile);
-            evaluateOnDataset(model, evaluateOn.isEmpty() ? allHoles : evaluateOn, dumpTo);
-            return 0;
+            return evaluateOnDataset(model, dataset, dumpTo) ? 0 : 1;
         } catch (const std::exception& e) {
             std::printf("could not read %s: %s\n", qPrintable(modelFile), e.what());
             return 1;
