@@ -56,6 +56,12 @@ public:
     static constexpr int tileSide = 512;
     static constexpr int minimumSide = 64;
     static constexpr int maximumSide = 4096;
+    // The picture's typical hole (see Network::pictureSizeWeight) weighs each cell by
+    // pictureSizeWeightScale x score^4, which keeps the mean weight of a picture with one hole in
+    // the normal range of half-precision floats, and adds pictureSizeEpsilon to the mean weight
+    // before dividing by it, so a picture without any likely hole divides by no zero.
+    static constexpr float pictureSizeWeightScale = 1024.0f;
+    static constexpr float pictureSizeEpsilon = 1e-6f;
 
     // One convolution of the network with its (batch-normalisation folded) weights, laid out
     // [outputs][inputs / groups][kernel][kernel].
@@ -92,6 +98,11 @@ public:
     // cell centre in cells (x, y) and the logarithm of the box size in cells (width, height).
     struct Network {
         std::vector<Layer> layers;
+        // The share of each box's log width and height taken from the picture's typical hole:
+        // the mean log size over all grid cells weighted by the fourth power of their scores.
+        // The holes in one picture come from one calibre, so this steadies the boxes of small
+        // holes, whose sizes a cell alone gets wrong by a pixel or two. 0 keeps each cell's own.
+        float pictureSizeWeight = 0.0f;
 
         // Spacing of the output grid in input pixels: the strides of the convolutions on the
         // way to the last layer, halved by every upsampling.

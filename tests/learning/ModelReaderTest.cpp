@@ -43,7 +43,7 @@ ObjectDetector::Convolution convolution(int inputs, int outputs, int kernel, int
 
 // Every kind of step the writer knows: plain, depthwise and strided convolutions, both
 // activations, sums and an upsampling cut to an odd-sized reference.
-ObjectDetector smallDetector()
+ObjectDetector smallDetector(float pictureSizeWeight = 0.3f)
 {
     std::mt19937 random(7);
     using Layer = ObjectDetector::Layer;
@@ -72,6 +72,7 @@ ObjectDetector smallDetector()
     join(Layer::Kind::upsample, 3, 2);
     join(Layer::Kind::add, 4, 2);
     conv(5, 6, 5, 1, 1, 1, Activation::none);
+    network.pictureSizeWeight = pictureSizeWeight;
     const DetectorMetrics none{0, 0, std::nan(""), std::nan("")};
     return ObjectDetector(QStringLiteral("bullet_hole"), std::move(network), ObjectDetector::Thresholds{0.45, 0.15},
                           none, none);
@@ -114,32 +115,39 @@ protected:
     }
 };
 
+// With and without the boxes' share of the picture's typical hole size (models written before
+// it have none).
 TEST_F(ModelReader, DetectorReadBackDetectsWhatTheWrittenOneDetects)
 {
-    const ObjectDetector written = smallDetector();
-    const ObjectDetector read = coreml::readDetectorModel(detectorPath);
-    EXPECT_EQ(read.classLabel(), written.classLabel());
-    EXPECT_EQ(read.thresholds().iou, written.thresholds().iou);
-    EXPECT_EQ(read.thresholds().confidence, written.thresholds().confidence);
-    ASSERT_EQ(read.network().layers.size(), written.network().layers.size());
-    for (std::size_t i = 0; i < read.network().layers.size(); ++i) {
-        const auto& x = read.network().layers[i];
-        const auto& y = written.network().layers[i];
-        EXPECT_EQ(std::tie(x.kind, x.inputs, x.activation), std::tie(y.kind, y.inputs, y.activation)) << i;
-        const auto& a = x.convolution;
-        const auto& b = y.convolution;
-        EXPECT_EQ(std::tie(a.inputs, a.outputs, a.kernel, a.stride, a.dilation, a.padding, a.groups),
-                  std::tie(b.inputs, b.outputs, b.kernel, b.stride, b.dilation, b.padding, b.groups));
-        EXPECT_EQ(a.weights, b.weights);
-        EXPECT_EQ(a.bias, b.bias);
-    }
-    const QImage picture = noisePicture(300, 200);
-    const auto expected = written.detect(picture, 0.02);
-    const auto actual = read.detect(picture, 0.02);
-    ASSERT_EQ(actual.size(), expected.size());
-    for (std::size_t i = 0; i < actual.size(); ++i) {
-        EXPECT_EQ(actual[i].box, expected[i].box);
-        EXPECT_EQ(actual[i].score, expected[i].score);
+    for (const float pictureSizeWeight : {0.3f, 0.0f}) {
+        SCOPED_TRACE(pictureSizeWeight);
+        const ObjectDetector written = smallDetector(pictureSizeWeight);
+        written.write(detectorPath, ModelMetadata{});
+        const ObjectDetector read = coreml::readDetectorModel(detectorPath);
+        EXPECT_EQ(read.network().pictureSizeWeight, pictureSizeWeight);
+        EXPECT_EQ(read.classLabel(), written.classLabel());
+        EXPECT_EQ(read.thresholds().iou, written.thresholds().iou);
+        EXPECT_EQ(read.thresholds().confidence, written.thresholds().confidence);
+        ASSERT_EQ(read.network().layers.size(), written.network().layers.size());
+        for (std::size_t i = 0; i < read.network().layers.size(); ++i) {
+            const auto& x = read.network().layers[i];
+            const auto& y = written.network().layers[i];
+            EXPECT_EQ(std::tie(x.kind, x.inputs, x.activation), std::tie(y.kind, y.inputs, y.activation)) << i;
+            const auto& a = x.convolution;
+            const auto& b = y.convolution;
+            EXPECT_EQ(std::tie(a.inputs, a.outputs, a.kernel, a.stride, a.dilation, a.padding, a.groups),
+                      std::tie(b.inputs, b.outputs, b.kernel, b.stride, b.dilation, b.padding, b.groups));
+            EXPECT_EQ(a.weights, b.weights);
+            EXPECT_EQ(a.bias, b.bias);
+        }
+        const QImage picture = noisePicture(300, 200);
+        const auto expected = written.detect(picture, 0.02);
+        const auto actual = read.detect(picture, 0.02);
+        ASSERT_EQ(actual.size(), expected.size());
+        for (std::size_t i = 0; i < actual.size(); ++i) {
+            EXPECT_EQ(actual[i].box, expected[i].box);
+            EXPECT_EQ(actual[i].score, expected[i].score);
+        }
     }
 }
 
@@ -172,3 +180,44 @@ TEST_F(ModelReader, RefusesTheOtherKindAndUnreadableFiles)
 }
 
 } // namespace
+
+// A box's size is pulled towards the picture's typical hole by the network's share (so the
+// log sizes of any two cells move closer by that share), and a picture read in several tiles
+// takes the same typical hole as one read whole: the boxes found at the whole reading's cells
+// (a tile whose grid is shifted against the picture's has cells of its own) have its sizes.
+TEST(PictureSizeWeight, PullsSizesTogetherByTheShareAlsoAcrossTiles)
+{
+    const QImage picture = noisePicture(1500, 300); // three tiles across for this grid stride
+    const ObjectDetector detector = smallDetector(0.3f);
+    const auto own = smallDetector(0.0f).evaluateTile(picture);
+    const auto pulled = detector.evaluateTile(picture);
+    ASSERT_EQ(own.coordinates.size(), pulled.coordinates.size());
+    const std::size_t cells = own.confidence.size();
+    std::size_t widest = 0, narrowest = 0;
+    for (std::size_t i = 0; i < cells; ++i) {
+        if (own.coordinates[4 * i + 2] > own.coordinates[4 * widest + 2])
+            widest = i;
+        if (own.coordinates[4 * i + 2] < own.coordinates[4 * narrowest + 2])
+            narrowest = i;
+    }
+    const auto logRatio = [](const ObjectDetector::TileOutputs& outputs, std::size_t a, std::size_t b) {
+        return std::log(outputs.coordinates[4 * a + 2] / outputs.coordinates[4 * b + 2]);
+    };
+    ASSERT_GT(logRatio(own, widest, narrowest), 0.5);
+    EXPECT_NEAR(logRatio(pulled, widest, narrowest), 0.7 * logRatio(own, widest, narrowest), 1e-4);
+
+    int matched = 0;
+    for (const auto& hit : detector.detect(picture, 0.02)) {
+        for (std::size_t i = 0; i < cells; ++i) {
+            if (std::abs(pulled.confidence[i] - hit.score) > 1e-5 ||
+                std::abs(pulled.coordinates[4 * i] * picture.width() - hit.box.x) > 1e-2 ||
+                std::abs(pulled.coordinates[4 * i + 1] * picture.height() - hit.box.y) > 1e-2)
+                continue;
+            ++matched;
+            EXPECT_NEAR(hit.box.width, pulled.coordinates[4 * i + 2] * picture.width(), 1e-3 * hit.box.width);
+            EXPECT_NEAR(hit.box.height, pulled.coordinates[4 * i + 3] * picture.height(), 1e-3 * hit.box.height);
+            break;
+        }
+    }
+    EXPECT_GT(matched, 10);
+}

@@ -198,11 +198,13 @@ public:
         return output;
     }
 
-    std::string inverse(const std::string& input, const std::string& output)
+    // 1 / (x + epsilon); an epsilon of 0 leaves the format's default of 1e-6.
+    std::string inverse(const std::string& input, const std::string& output, float epsilon = 0.0f)
     {
         auto* params = add(output, {input}).mutable_unary();
         params->set_type(UnaryFunctionLayerParams::INVERSE);
         params->set_scale(1.0f);
+        params->set_epsilon(epsilon);
         return output;
     }
 
@@ -340,6 +342,28 @@ Model networkModel(const ObjectDetector& detector)
     const auto ones = w.offset(w.scale(score, "zeros", 0.0f), "ones", 1.0f);
     const auto pictureOnes = w.offset(
         w.scale(w.channels(detectorImageInputName, "picture_red", 0, 1), "picture_zeros", 0.0f), "picture_ones", 1.0f);
+    // Each cell's log size, with its share of the picture's typical hole: the mean log size
+    // weighted by score^4 (see ObjectDetector::Network::pictureSizeWeight).
+    const float sizeWeight = detector.network().pictureSizeWeight;
+    std::string sizeWeights, toWeightedMean;
+    if (sizeWeight > 0) {
+        const auto squared = w.multiplyBlobs({score, score}, "score_squared");
+        sizeWeights = w.scale(w.multiplyBlobs({squared, squared}, "score_fourth_power"), "size_weight",
+                              ObjectDetector::pictureSizeWeightScale);
+        toWeightedMean = w.inverse(w.globalAverage(sizeWeights, "mean_size_weight"), "size_weight_fraction",
+                                   ObjectDetector::pictureSizeEpsilon);
+    }
+    auto logSizeOf = [&](const std::string& name, int channel) {
+        const auto own = w.channels(blob, name + "_log_size", channel, channel + 1);
+        if (sizeWeight <= 0)
+            return own;
+        const auto weighted = w.globalAverage(w.multiplyBlobs({own, sizeWeights}, name + "_weighted_log_size"),
+                                              name + "_mean_weighted_log_size");
+        const auto pictureMean = w.multiplyBlobs({weighted, toWeightedMean}, name + "_picture_log_size");
+        return w.addBlobs({w.scale(own, name + "_own_log_size_part", 1.0f - sizeWeight),
+                           w.scale(pictureMean, name + pictureLogSizePart, sizeWeight)},
+                          name + "_blended_log_size");
+    };
     std::string perCell[4];
     for (int axis = 0; axis < 2; ++axis) {
         const bool horizontal = axis == 0;
@@ -356,7 +380,7 @@ Model networkModel(const ObjectDetector& detector)
         const auto centre = w.addBlobs(
             {w.offset(numbers, name + "_cell_centre", -0.5f), w.channels(blob, name + "_offset", 1 + axis, 2 + axis)},
             name + "_centre_in_cells");
-        const auto size = w.exp(w.channels(blob, name + "_log_size", 3 + axis, 4 + axis), name + "_size_in_cells");
+        const auto size = w.exp(logSizeOf(name, 3 + axis), name + "_size_in_cells");
         perCell[axis] = w.multiplyBlobs({centre, toFraction}, name + "_centre");
         perCell[2 + axis] = w.multiplyBlobs({size, toFraction}, name + "_size");
     }

@@ -14,6 +14,9 @@ inline constexpr const char* confidenceOutputName = "confidence";
 inline constexpr const char* coordinatesOutputName = "coordinates";
 inline constexpr const char* rawConfidenceName = "raw_confidence";
 inline constexpr const char* rawCoordinatesName = "raw_coordinates";
+// The layer that scales the picture's mean log width by Network::pictureSizeWeight ("x" before
+// it), which the reader takes the weight from.
+inline constexpr const char* pictureLogSizePart = "_picture_log_size_part";
 
 // Describes a trained object detector as a Core ML pipeline: a neural network that gives a
 // score and a box (normalised centre x, centre y, width, height) for every grid cell of

@@ -136,7 +136,15 @@ ObjectDetector readDetectorModel(const QString& path)
         !model.pipeline().models(0).has_neuralnetwork() || !model.pipeline().models(1).has_nonmaximumsuppression())
         notADetector(path, "it is not a network followed by non-maximum suppression.");
 
-    ObjectDetector::Network network = networkOf(model.pipeline().models(0).neuralnetwork(), path);
+    const NeuralNetwork& written = model.pipeline().models(0).neuralnetwork();
+    ObjectDetector::Network network = networkOf(written, path);
+    // Models written before the boxes took part of their size from the picture have no such layer.
+    const std::string sizePart = std::string("x") + pictureLogSizePart;
+    for (const NeuralNetworkLayer& layer : written.layers())
+        if (layer.output_size() == 1 && layer.output(0) == sizePart && layer.has_multiply())
+            network.pictureSizeWeight = layer.multiply().alpha();
+    if (!std::isfinite(network.pictureSizeWeight) || network.pictureSizeWeight < 0 || network.pictureSizeWeight > 1)
+        notADetector(path, "its share of the picture's typical hole size is not between 0 and 1.");
 
     const NonMaximumSuppression& suppression = model.pipeline().models(1).nonmaximumsuppression();
     if (suppression.stringclasslabels().vector_size() != 1)

@@ -150,22 +150,55 @@ struct FoldedNetwork {
     }
 };
 
-// Decodes a raw head [5, G, G] on a grid of the given stride into scores [G*G] and pixel
-// boxes [G*G, 4] (centre x, centre y, width, height) within its tile.
-std::pair<torch::Tensor, torch::Tensor> decodeHead(const torch::Tensor& head, int stride)
+// A raw head [5, G, G] on a grid of the given stride decoded cell by cell, row by row.
+struct DecodedHead {
+    torch::Tensor scores;   // [G*G]
+    torch::Tensor centres;  // [G*G, 2]: x and y in pixels within the tile
+    torch::Tensor logSizes; // [G*G, 2]: log width and height in cells, each cell's own
+};
+
+DecodedHead decodeHead(const torch::Tensor& head, int stride)
 {
     const auto rows = head.size(1);
     const auto columns = head.size(2);
-    const auto scores = torch::sigmoid(head[0]).reshape({-1});
     const auto cellX = torch::arange(columns, torch::kFloat).view({1, -1}).expand({rows, columns}) + 0.5f;
     const auto cellY = torch::arange(rows, torch::kFloat).view({-1, 1}).expand({rows, columns}) + 0.5f;
     const auto x = (cellX + head[1]) * static_cast<float>(stride);
     const auto y = (cellY + head[2]) * static_cast<float>(stride);
-    const auto width = torch::exp(head[3]) * static_cast<float>(stride);
-    const auto height = torch::exp(head[4]) * static_cast<float>(stride);
-    const auto boxes = torch::stack({x.reshape({-1}), y.reshape({-1}), width.reshape({-1}), height.reshape({-1})}, 1);
-    return {scores, boxes};
+    return {torch::sigmoid(head[0]).reshape({-1}), torch::stack({x.reshape({-1}), y.reshape({-1})}, 1),
+            torch::stack({head[3].reshape({-1}), head[4].reshape({-1})}, 1)};
 }
+
+// The picture's typical hole (see ObjectDetector::Network::pictureSizeWeight), gathered over
+// the grid cells of every tile and computed as the written model computes it: the average of
+// weight x log size over the cells, divided by the average weight plus pictureSizeEpsilon.
+class PictureSize {
+public:
+    void add(const torch::Tensor& scores, const torch::Tensor& logSizes)
+    {
+        const auto weights = torch::pow(scores.to(torch::kDouble), 4) * ObjectDetector::pictureSizeWeightScale;
+        weight_ += weights.sum().item<double>();
+        const auto weighted = (logSizes.to(torch::kDouble) * weights.unsqueeze(1)).sum(0);
+        logWidth_ += weighted[0].item<double>();
+        logHeight_ += weighted[1].item<double>();
+        cells_ += scores.numel();
+    }
+
+    // Log sizes [N, 2] with the given share taken from the picture's mean: pixel sizes [N, 2].
+    [[nodiscard]] torch::Tensor pixelSizes(const torch::Tensor& logSizes, double share, int stride) const
+    {
+        const double cells = static_cast<double>(std::max<std::int64_t>(cells_, 1));
+        const double toMean = 1.0 / (weight_ / cells + ObjectDetector::pictureSizeEpsilon);
+        const auto mean = torch::tensor({logWidth_ / cells * toMean, logHeight_ / cells * toMean}, torch::kDouble);
+        return torch::exp((1.0 - share) * logSizes.to(torch::kDouble) + share * mean.view({1, 2})) * stride;
+    }
+
+private:
+    double weight_ = 0;
+    double logWidth_ = 0;
+    double logHeight_ = 0;
+    std::int64_t cells_ = 0;
+};
 
 QImage decodeOrThrow(const QString& path)
 {
@@ -213,6 +246,26 @@ torch::Tensor cutTile(const torch::Tensor& pixels, int left, int top, int width,
     return pixels.slice(1, top, top + height).slice(2, left, left + width);
 }
 
+// A cell's box before its size is blended with the picture's typical hole.
+struct Candidate {
+    double x = 0, y = 0;
+    double logWidth = 0, logHeight = 0;
+    double score = 0;
+};
+
+// Which cells of a tile, along one side, the tile answers for: those whose centres lie in its
+// part of the picture, the first and last tile reaching on to the grid's ends.
+torch::Tensor ownedCells(std::int64_t cells, int stride, int start, const TileSpan& span, std::size_t tile)
+{
+    const auto centres = (torch::arange(cells, torch::kDouble) + 0.5) * stride + start;
+    auto owned = torch::ones({cells}, torch::kBool);
+    if (tile > 0)
+        owned &= centres.ge(span.boundaries[tile]);
+    if (tile + 1 < span.starts.size())
+        owned &= centres.lt(span.boundaries[tile + 1]);
+    return owned;
+}
+
 std::vector<ScoredBox> detectInTensor(const FoldedNetwork& network, const torch::Tensor& pixels, double iouThreshold,
                                       double confidenceFloor)
 {
@@ -222,29 +275,54 @@ std::vector<ScoredBox> detectInTensor(const FoldedNetwork& network, const torch:
     const auto across = tileSpan(width, margin, network.tileSide);
     const auto down = tileSpan(height, margin, network.tileSide);
 
-    std::vector<ScoredBox> candidates;
+    std::vector<Candidate> candidates;
+    PictureSize pictureSize;
     for (std::size_t row = 0; row < down.starts.size(); ++row) {
         for (std::size_t column = 0; column < across.starts.size(); ++column) {
             const int left = across.starts[column];
             const int top = down.starts[row];
             const auto tile = cutTile(pixels, left, top, across.length, down.length).unsqueeze(0).to(torch::kFloat);
-            const auto [scores, boxes] = decodeHead(network.forward(tile)[0], network.stride);
-            const auto selected = scores.ge(static_cast<float>(confidenceFloor)).nonzero().reshape({-1});
-            const auto keptScores = scores.index_select(0, selected).contiguous();
-            const auto keptBoxes = boxes.index_select(0, selected).contiguous();
+            const auto head = network.forward(tile)[0];
+            const auto decoded = decodeHead(head, network.stride);
+            const auto owned = (ownedCells(head.size(1), network.stride, top, down, row).view({-1, 1}) &
+                                ownedCells(head.size(2), network.stride, left, across, column).view({1, -1}))
+                                   .reshape({-1});
+            pictureSize.add(decoded.scores.index({owned}), decoded.logSizes.index({owned}));
+
+            const auto selected = decoded.scores.ge(static_cast<float>(confidenceFloor)).nonzero().reshape({-1});
+            const auto keptScores = decoded.scores.index_select(0, selected).contiguous();
+            const auto keptCentres = decoded.centres.index_select(0, selected).contiguous();
+            const auto keptSizes = decoded.logSizes.index_select(0, selected).contiguous();
             const float* s = keptScores.data_ptr<float>();
-            const float* b = keptBoxes.data_ptr<float>();
+            const float* c = keptCentres.data_ptr<float>();
+            const float* l = keptSizes.data_ptr<float>();
             for (std::int64_t k = 0; k < keptScores.numel(); ++k) {
-                const double x = left + b[4 * k];
-                const double y = top + b[4 * k + 1];
+                const double x = left + c[2 * k];
+                const double y = top + c[2 * k + 1];
                 if (x < across.boundaries[column] || x >= across.boundaries[column + 1] || y < down.boundaries[row] ||
                     y >= down.boundaries[row + 1])
                     continue;
-                candidates.push_back({PixelBox{x, y, b[4 * k + 2], b[4 * k + 3]}, s[k]});
+                candidates.push_back({x, y, l[2 * k], l[2 * k + 1], s[k]});
             }
         }
     }
-    return suppressNonMaxima(std::move(candidates), iouThreshold, confidenceFloor);
+    std::vector<double> logSizes;
+    logSizes.reserve(2 * candidates.size());
+    for (const auto& candidate : candidates)
+        logSizes.insert(logSizes.end(), {candidate.logWidth, candidate.logHeight});
+    const auto sizes =
+        pictureSize
+            .pixelSizes(
+                torch::from_blob(logSizes.data(), {static_cast<std::int64_t>(candidates.size()), 2}, torch::kDouble),
+                network.network.pictureSizeWeight, network.stride)
+            .contiguous();
+    const double* size = sizes.data_ptr<double>();
+    std::vector<ScoredBox> boxes;
+    boxes.reserve(candidates.size());
+    for (std::size_t k = 0; k < candidates.size(); ++k)
+        boxes.push_back(
+            {PixelBox{candidates[k].x, candidates[k].y, size[2 * k], size[2 * k + 1]}, candidates[k].score});
+    return suppressNonMaxima(std::move(boxes), iouThreshold, confidenceFloor);
 }
 
 } // namespace
@@ -298,11 +376,16 @@ ObjectDetector::TileOutputs evaluateDetectorTile(const ObjectDetector::Network& 
             picture = picture.scaled(tileSide, tileSide, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         const FoldedNetwork folded(network);
         const auto head = folded.forward(pictureTensor(picture).unsqueeze(0).to(torch::kFloat));
-        auto [scores, boxes] = decodeHead(head[0], folded.stride);
-        const auto width = static_cast<float>(picture.width());
-        const auto height = static_cast<float>(picture.height());
-        boxes = (boxes / torch::tensor({width, height, width, height})).to(torch::kDouble).contiguous();
-        scores = scores.to(torch::kDouble).contiguous();
+        const auto decoded = decodeHead(head[0], folded.stride);
+        PictureSize pictureSize;
+        pictureSize.add(decoded.scores, decoded.logSizes);
+        const auto sizes = pictureSize.pixelSizes(decoded.logSizes, network.pictureSizeWeight, folded.stride);
+        const auto width = static_cast<double>(picture.width());
+        const auto height = static_cast<double>(picture.height());
+        const auto boxes = (torch::cat({decoded.centres.to(torch::kDouble), sizes}, 1) /
+                            torch::tensor({width, height, width, height}, torch::kDouble))
+                               .contiguous();
+        const auto scores = decoded.scores.to(torch::kDouble).contiguous();
         ObjectDetector::TileOutputs outputs;
         outputs.confidence.assign(scores.data_ptr<double>(), scores.data_ptr<double>() + scores.numel());
         outputs.coordinates.assign(boxes.data_ptr<double>(), boxes.data_ptr<double>() + boxes.numel());

@@ -16,6 +16,11 @@ using Layer = ObjectDetector::Layer;
 constexpr double normEpsilon = 1e-3;
 constexpr int neckWidth = 64;
 constexpr float initialScoreBias = -2.19f; // a prior of 0.1 for every cell
+// The share of a box's size taken from the picture's typical hole. On the real-photo set's
+// held-out day, with six trained networks, AP@0.5 rose by 0.010 to 0.027 and AP@0.5:0.95 stayed
+// within 0.004; shares of 0.5 and 0.7 lowered AP@0.5:0.95 by 0.010 and 0.034. Generated
+// targets measured the same with and without it.
+constexpr float pictureSizeWeight = 0.3f;
 
 // EfficientNet-Lite0's blocks up to a stride of 16: expansion, kernel, stride, inputs, outputs.
 struct BlockShape {
@@ -346,7 +351,9 @@ ObjectDetector::Network DetectorNetImpl::fold(int readingScale)
     int y = b.convNorm(b.convNorm(p4, headDepthwise1), headPointwise1);
     y = b.convNorm(b.convNorm(y, headDepthwise2), headPointwise2);
     b.plain(y, output);
-    return b.take();
+    auto network = b.take();
+    network.pictureSizeWeight = pictureSizeWeight;
+    return network;
 }
 
 } // namespace scorvane::learning::engine
