@@ -103,6 +103,11 @@ public:
         // The holes in one picture come from one calibre, so this steadies the boxes of small
         // holes, whose sizes a cell alone gets wrong by a pixel or two. 0 keeps each cell's own.
         float pictureSizeWeight = 0.0f;
+        // Each score is multiplied by exp(-sizeMisfitPenalty x (dw^2 + dh^2)), dw and dh the
+        // differences between the cell's own log width and height and the picture's typical
+        // hole's: what has another size than the picture's holes (a printed number, a mark) is
+        // less likely a hole. 0 keeps each cell's own score.
+        float sizeMisfitPenalty = 0.0f;
 
         // Spacing of the output grid in input pixels: the strides of the convolutions on the
         // way to the last layer, halved by every upsampling.

@@ -43,7 +43,7 @@ ObjectDetector::Convolution convolution(int inputs, int outputs, int kernel, int
 
 // Every kind of step the writer knows: plain, depthwise and strided convolutions, both
 // activations, sums and an upsampling cut to an odd-sized reference.
-ObjectDetector smallDetector(float pictureSizeWeight = 0.3f)
+ObjectDetector smallDetector(float pictureSizeWeight = 0.3f, float sizeMisfitPenalty = 0.5f)
 {
     std::mt19937 random(7);
     using Layer = ObjectDetector::Layer;
@@ -73,6 +73,7 @@ ObjectDetector smallDetector(float pictureSizeWeight = 0.3f)
     join(Layer::Kind::add, 4, 2);
     conv(5, 6, 5, 1, 1, 1, Activation::none);
     network.pictureSizeWeight = pictureSizeWeight;
+    network.sizeMisfitPenalty = sizeMisfitPenalty;
     const DetectorMetrics none{0, 0, std::nan(""), std::nan("")};
     return ObjectDetector(QStringLiteral("bullet_hole"), std::move(network), ObjectDetector::Thresholds{0.45, 0.15},
                           none, none);
@@ -115,16 +116,17 @@ protected:
     }
 };
 
-// With and without the boxes' share of the picture's typical hole size (models written before
-// it have none).
+// With and without the picture's typical hole (models written before it have none).
 TEST_F(ModelReader, DetectorReadBackDetectsWhatTheWrittenOneDetects)
 {
-    for (const float pictureSizeWeight : {0.3f, 0.0f}) {
+    for (const auto& [pictureSizeWeight, sizeMisfitPenalty] : {std::pair{0.3f, 0.5f}, {0.0f, 0.7f}, {0.0f, 0.0f}}) {
         SCOPED_TRACE(pictureSizeWeight);
-        const ObjectDetector written = smallDetector(pictureSizeWeight);
+        SCOPED_TRACE(sizeMisfitPenalty);
+        const ObjectDetector written = smallDetector(pictureSizeWeight, sizeMisfitPenalty);
         written.write(detectorPath, ModelMetadata{});
         const ObjectDetector read = coreml::readDetectorModel(detectorPath);
         EXPECT_EQ(read.network().pictureSizeWeight, pictureSizeWeight);
+        EXPECT_EQ(read.network().sizeMisfitPenalty, sizeMisfitPenalty);
         EXPECT_EQ(read.classLabel(), written.classLabel());
         EXPECT_EQ(read.thresholds().iou, written.thresholds().iou);
         EXPECT_EQ(read.thresholds().confidence, written.thresholds().confidence);
@@ -189,7 +191,7 @@ TEST(PictureSizeWeight, PullsSizesTogetherByTheShareAlsoAcrossTiles)
 {
     const QImage picture = noisePicture(1500, 300); // three tiles across for this grid stride
     const ObjectDetector detector = smallDetector(0.3f);
-    const auto own = smallDetector(0.0f).evaluateTile(picture);
+    const auto own = smallDetector(0.0f, 0.0f).evaluateTile(picture);
     const auto pulled = detector.evaluateTile(picture);
     ASSERT_EQ(own.coordinates.size(), pulled.coordinates.size());
     const std::size_t cells = own.confidence.size();

@@ -258,11 +258,12 @@ public:
         return output;
     }
 
-    std::string exp(const std::string& input, const std::string& output)
+    // exp(scale x).
+    std::string exp(const std::string& input, const std::string& output, float scale = 1.0f)
     {
         auto* params = add(output, {input}).mutable_unary();
         params->set_type(UnaryFunctionLayerParams::EXP);
-        params->set_scale(1.0f);
+        params->set_scale(scale);
         return output;
     }
 
@@ -281,6 +282,49 @@ private:
     NeuralNetwork& network_;
     int gridStride_;
 };
+
+// Each cell's log width and height as its box takes them, and its score, after the picture's
+// typical hole has had its say: the mean of the cells' own log sizes weighted by score^4 (see
+// ObjectDetector::Network::pictureSizeWeight and sizeMisfitPenalty).
+struct FittedCells {
+    std::string logSizes[2];
+    std::string score;
+};
+
+FittedCells fitToPictureSize(LayerWriter& w, const std::string& head, const std::string& score,
+                             const ObjectDetector::Network& network)
+{
+    const float share = network.pictureSizeWeight;
+    const float penalty = network.sizeMisfitPenalty;
+    FittedCells fitted{{w.channels(head, "x_log_size", 3, 4), w.channels(head, "y_log_size", 4, 5)}, score};
+    if (share <= 0 && penalty <= 0)
+        return fitted;
+    const auto squared = w.multiplyBlobs({score, score}, "score_squared");
+    const auto weights = w.scale(w.multiplyBlobs({squared, squared}, "score_fourth_power"), "size_weight",
+                                 ObjectDetector::pictureSizeWeightScale);
+    const auto toWeightedMean = w.inverse(w.globalAverage(weights, "mean_size_weight"), "size_weight_fraction",
+                                          ObjectDetector::pictureSizeEpsilon);
+    std::string misfits[2];
+    for (int axis = 0; axis < 2; ++axis) {
+        const std::string name = axis == 0 ? "x" : "y";
+        const auto own = fitted.logSizes[axis];
+        const auto weighted = w.globalAverage(w.multiplyBlobs({own, weights}, name + "_weighted_log_size"),
+                                              name + "_mean_weighted_log_size");
+        const auto pictureMean = w.multiplyBlobs({weighted, toWeightedMean}, name + "_picture_log_size");
+        const auto difference = w.addBlobs({own, w.scale(pictureMean, name + "_negative_picture_log_size", -1.0f)},
+                                           name + "_log_size_misfit");
+        misfits[axis] = w.multiplyBlobs({difference, difference}, name + "_squared_log_size_misfit");
+        if (share > 0)
+            fitted.logSizes[axis] = w.addBlobs({w.scale(own, name + "_own_log_size_part", 1.0f - share),
+                                                w.scale(pictureMean, name + pictureLogSizePart, share)},
+                                               name + "_blended_log_size");
+    }
+    if (penalty > 0) {
+        const auto fit = w.exp(w.addBlobs({misfits[0], misfits[1]}, "squared_log_size_misfit"), sizeFitName, -penalty);
+        fitted.score = w.multiplyBlobs({score, fit}, "fitted_score");
+    }
+    return fitted;
+}
 
 Model networkModel(const ObjectDetector& detector)
 {
@@ -342,28 +386,7 @@ Model networkModel(const ObjectDetector& detector)
     const auto ones = w.offset(w.scale(score, "zeros", 0.0f), "ones", 1.0f);
     const auto pictureOnes = w.offset(
         w.scale(w.channels(detectorImageInputName, "picture_red", 0, 1), "picture_zeros", 0.0f), "picture_ones", 1.0f);
-    // Each cell's log size, with its share of the picture's typical hole: the mean log size
-    // weighted by score^4 (see ObjectDetector::Network::pictureSizeWeight).
-    const float sizeWeight = detector.network().pictureSizeWeight;
-    std::string sizeWeights, toWeightedMean;
-    if (sizeWeight > 0) {
-        const auto squared = w.multiplyBlobs({score, score}, "score_squared");
-        sizeWeights = w.scale(w.multiplyBlobs({squared, squared}, "score_fourth_power"), "size_weight",
-                              ObjectDetector::pictureSizeWeightScale);
-        toWeightedMean = w.inverse(w.globalAverage(sizeWeights, "mean_size_weight"), "size_weight_fraction",
-                                   ObjectDetector::pictureSizeEpsilon);
-    }
-    auto logSizeOf = [&](const std::string& name, int channel) {
-        const auto own = w.channels(blob, name + "_log_size", channel, channel + 1);
-        if (sizeWeight <= 0)
-            return own;
-        const auto weighted = w.globalAverage(w.multiplyBlobs({own, sizeWeights}, name + "_weighted_log_size"),
-                                              name + "_mean_weighted_log_size");
-        const auto pictureMean = w.multiplyBlobs({weighted, toWeightedMean}, name + "_picture_log_size");
-        return w.addBlobs({w.scale(own, name + "_own_log_size_part", 1.0f - sizeWeight),
-                           w.scale(pictureMean, name + pictureLogSizePart, sizeWeight)},
-                          name + "_blended_log_size");
-    };
+    const auto fitted = fitToPictureSize(w, blob, score, detector.network());
     std::string perCell[4];
     for (int axis = 0; axis < 2; ++axis) {
         const bool horizontal = axis == 0;
@@ -380,13 +403,13 @@ Model networkModel(const ObjectDetector& detector)
         const auto centre = w.addBlobs(
             {w.offset(numbers, name + "_cell_centre", -0.5f), w.channels(blob, name + "_offset", 1 + axis, 2 + axis)},
             name + "_centre_in_cells");
-        const auto size = w.exp(logSizeOf(name, 3 + axis), name + "_size_in_cells");
+        const auto size = w.exp(fitted.logSizes[axis], name + "_size_in_cells");
         perCell[axis] = w.multiplyBlobs({centre, toFraction}, name + "_centre");
         perCell[2 + axis] = w.multiplyBlobs({size, toFraction}, name + "_size");
     }
     // The suppression model reads N rows of 1 score and N rows of 4 coordinates, laid out as
     // [N, 1, 1] and [N, 4, 1] (the cell index on the channel axis).
-    w.flatten(score, rawConfidenceName);
+    w.flatten(fitted.score, rawConfidenceName);
     std::vector<std::string> columns;
     for (int k = 0; k < 4; ++k) {
         const std::string name = "column" + std::to_string(k);

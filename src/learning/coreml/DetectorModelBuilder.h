@@ -17,6 +17,8 @@ inline constexpr const char* rawCoordinatesName = "raw_coordinates";
 // The layer that scales the picture's mean log width by Network::pictureSizeWeight ("x" before
 // it), which the reader takes the weight from.
 inline constexpr const char* pictureLogSizePart = "_picture_log_size_part";
+// The layer exp(-sizeMisfitPenalty x ...) whose scale the reader takes the penalty from.
+inline constexpr const char* sizeFitName = "size_fit";
 
 // Describes a trained object detector as a Core ML pipeline: a neural network that gives a
 // score and a box (normalised centre x, centre y, width, height) for every grid cell of

@@ -138,13 +138,21 @@ ObjectDetector readDetectorModel(const QString& path)
 
     const NeuralNetwork& written = model.pipeline().models(0).neuralnetwork();
     ObjectDetector::Network network = networkOf(written, path);
-    // Models written before the boxes took part of their size from the picture have no such layer.
+    // Models written before the boxes took part of their size and score from the picture have
+    // no such layers.
     const std::string sizePart = std::string("x") + pictureLogSizePart;
-    for (const NeuralNetworkLayer& layer : written.layers())
-        if (layer.output_size() == 1 && layer.output(0) == sizePart && layer.has_multiply())
+    for (const NeuralNetworkLayer& layer : written.layers()) {
+        if (layer.output_size() != 1)
+            continue;
+        if (layer.output(0) == sizePart && layer.has_multiply())
             network.pictureSizeWeight = layer.multiply().alpha();
+        else if (layer.output(0) == sizeFitName && layer.has_unary())
+            network.sizeMisfitPenalty = -layer.unary().scale();
+    }
     if (!std::isfinite(network.pictureSizeWeight) || network.pictureSizeWeight < 0 || network.pictureSizeWeight > 1)
         notADetector(path, "its share of the picture's typical hole size is not between 0 and 1.");
+    if (!std::isfinite(network.sizeMisfitPenalty) || network.sizeMisfitPenalty < 0)
+        notADetector(path, "its penalty for boxes unlike the picture's typical hole is not a positive number.");
 
     const NonMaximumSuppression& suppression = model.pipeline().models(1).nonmaximumsuppression();
     if (suppression.stringclasslabels().vector_size() != 1)

@@ -187,13 +187,27 @@ public:
     // Log sizes [N, 2] with the given share taken from the picture's mean: pixel sizes [N, 2].
     [[nodiscard]] torch::Tensor pixelSizes(const torch::Tensor& logSizes, double share, int stride) const
     {
-        const double cells = static_cast<double>(std::max<std::int64_t>(cells_, 1));
-        const double toMean = 1.0 / (weight_ / cells + ObjectDetector::pictureSizeEpsilon);
-        const auto mean = torch::tensor({logWidth_ / cells * toMean, logHeight_ / cells * toMean}, torch::kDouble);
-        return torch::exp((1.0 - share) * logSizes.to(torch::kDouble) + share * mean.view({1, 2})) * stride;
+        return torch::exp((1.0 - share) * logSizes.to(torch::kDouble) + share * mean()) * stride;
+    }
+
+    // Scores [N] lowered by how far their cells' own log sizes [N, 2] lie from the picture's mean
+    // (see ObjectDetector::Network::sizeMisfitPenalty).
+    [[nodiscard]] torch::Tensor fittedScores(const torch::Tensor& scores, const torch::Tensor& logSizes,
+                                             double penalty) const
+    {
+        const auto misfit = (logSizes.to(torch::kDouble) - mean()).pow(2).sum(1);
+        return scores.to(torch::kDouble) * torch::exp(-penalty * misfit);
     }
 
 private:
+    // The mean log width and height in cells, [1, 2].
+    [[nodiscard]] torch::Tensor mean() const
+    {
+        const double cells = static_cast<double>(std::max<std::int64_t>(cells_, 1));
+        const double toMean = 1.0 / (weight_ / cells + ObjectDetector::pictureSizeEpsilon);
+        return torch::tensor({logWidth_ / cells * toMean, logHeight_ / cells * toMean}, torch::kDouble).view({1, 2});
+    }
+
     double weight_ = 0;
     double logWidth_ = 0;
     double logHeight_ = 0;
@@ -306,22 +320,27 @@ std::vector<ScoredBox> detectInTensor(const FoldedNetwork& network, const torch:
             }
         }
     }
-    std::vector<double> logSizes;
+    const auto count = static_cast<std::int64_t>(candidates.size());
+    std::vector<double> logSizes, ownScores;
     logSizes.reserve(2 * candidates.size());
-    for (const auto& candidate : candidates)
+    ownScores.reserve(candidates.size());
+    for (const auto& candidate : candidates) {
         logSizes.insert(logSizes.end(), {candidate.logWidth, candidate.logHeight});
+        ownScores.push_back(candidate.score);
+    }
+    const auto logSizeTensor = torch::from_blob(logSizes.data(), {count, 2}, torch::kDouble);
     const auto sizes =
-        pictureSize
-            .pixelSizes(
-                torch::from_blob(logSizes.data(), {static_cast<std::int64_t>(candidates.size()), 2}, torch::kDouble),
-                network.network.pictureSizeWeight, network.stride)
-            .contiguous();
+        pictureSize.pixelSizes(logSizeTensor, network.network.pictureSizeWeight, network.stride).contiguous();
+    const auto scores = pictureSize
+                            .fittedScores(torch::from_blob(ownScores.data(), {count}, torch::kDouble), logSizeTensor,
+                                          network.network.sizeMisfitPenalty)
+                            .contiguous();
     const double* size = sizes.data_ptr<double>();
+    const double* score = scores.data_ptr<double>();
     std::vector<ScoredBox> boxes;
     boxes.reserve(candidates.size());
     for (std::size_t k = 0; k < candidates.size(); ++k)
-        boxes.push_back(
-            {PixelBox{candidates[k].x, candidates[k].y, size[2 * k], size[2 * k + 1]}, candidates[k].score});
+        boxes.push_back({PixelBox{candidates[k].x, candidates[k].y, size[2 * k], size[2 * k + 1]}, score[k]});
     return suppressNonMaxima(std::move(boxes), iouThreshold, confidenceFloor);
 }
 
@@ -380,12 +399,13 @@ ObjectDetector::TileOutputs evaluateDetectorTile(const ObjectDetector::Network& 
         PictureSize pictureSize;
         pictureSize.add(decoded.scores, decoded.logSizes);
         const auto sizes = pictureSize.pixelSizes(decoded.logSizes, network.pictureSizeWeight, folded.stride);
+        const auto scores =
+            pictureSize.fittedScores(decoded.scores, decoded.logSizes, network.sizeMisfitPenalty).contiguous();
         const auto width = static_cast<double>(picture.width());
         const auto height = static_cast<double>(picture.height());
         const auto boxes = (torch::cat({decoded.centres.to(torch::kDouble), sizes}, 1) /
                             torch::tensor({width, height, width, height}, torch::kDouble))
                                .contiguous();
-        const auto scores = decoded.scores.to(torch::kDouble).contiguous();
         ObjectDetector::TileOutputs outputs;
         outputs.confidence.assign(scores.data_ptr<double>(), scores.data_ptr<double>() + scores.numel());
         outputs.coordinates.assign(boxes.data_ptr<double>(), boxes.data_ptr<double>() + boxes.numel());

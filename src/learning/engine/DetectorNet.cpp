@@ -21,6 +21,13 @@ constexpr float initialScoreBias = -2.19f; // a prior of 0.1 for every cell
 // within 0.004; shares of 0.5 and 0.7 lowered AP@0.5:0.95 by 0.010 and 0.034. Generated
 // targets measured the same with and without it.
 constexpr float pictureSizeWeight = 0.3f;
+// How much a box whose own size differs from the picture's typical hole loses of its score:
+// exp(-0.5 (dw^2 + dh^2)) in log sizes, so a hole twice as wide and high keeps 62 % of it. With
+// the share above, a penalty of 0.78 raised AP@0.5 on that held-out day by another 0.013 to 0.020
+// and AP@0.5:0.95 by 0.008 to 0.010 for four trained networks; on the first of them penalties
+// from 0.35 to 1.2 gave AP@0.5 from 0.829 to 0.834, 2 gave 0.827 and 5.6 gave 0.786. The milder
+// 0.5 spares more of the larger boxes of holes torn into one.
+constexpr float sizeMisfitPenalty = 0.5f;
 
 // EfficientNet-Lite0's blocks up to a stride of 16: expansion, kernel, stride, inputs, outputs.
 struct BlockShape {
@@ -353,6 +360,7 @@ ObjectDetector::Network DetectorNetImpl::fold(int readingScale)
     b.plain(y, output);
     auto network = b.take();
     network.pictureSizeWeight = pictureSizeWeight;
+    network.sizeMisfitPenalty = sizeMisfitPenalty;
     return network;
 }
 
