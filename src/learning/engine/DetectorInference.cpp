@@ -260,13 +260,6 @@ torch::Tensor cutTile(const torch::Tensor& pixels, int left, int top, int width,
     return pixels.slice(1, top, top + height).slice(2, left, left + width);
 }
 
-// A cell's box before its size is blended with the picture's typical hole.
-struct Candidate {
-    double x = 0, y = 0;
-    double logWidth = 0, logHeight = 0;
-    double score = 0;
-};
-
 // Which cells of a tile, along one side, the tile answers for: those whose centres lie in its
 // part of the picture, the first and last tile reaching on to the grid's ends.
 torch::Tensor ownedCells(std::int64_t cells, int stride, int start, const TileSpan& span, std::size_t tile)
@@ -289,7 +282,8 @@ std::vector<ScoredBox> detectInTensor(const FoldedNetwork& network, const torch:
     const auto across = tileSpan(width, margin, network.tileSide);
     const auto down = tileSpan(height, margin, network.tileSide);
 
-    std::vector<Candidate> candidates;
+    // The cells above the floor, with their own sizes and scores until the whole picture is read.
+    std::vector<double> centres, logSizes, ownScores;
     PictureSize pictureSize;
     for (std::size_t row = 0; row < down.starts.size(); ++row) {
         for (std::size_t column = 0; column < across.starts.size(); ++column) {
@@ -316,18 +310,13 @@ std::vector<ScoredBox> detectInTensor(const FoldedNetwork& network, const torch:
                 if (x < across.boundaries[column] || x >= across.boundaries[column + 1] || y < down.boundaries[row] ||
                     y >= down.boundaries[row + 1])
                     continue;
-                candidates.push_back({x, y, l[2 * k], l[2 * k + 1], s[k]});
+                centres.insert(centres.end(), {x, y});
+                logSizes.insert(logSizes.end(), {l[2 * k], l[2 * k + 1]});
+                ownScores.push_back(s[k]);
             }
         }
     }
-    const auto count = static_cast<std::int64_t>(candidates.size());
-    std::vector<double> logSizes, ownScores;
-    logSizes.reserve(2 * candidates.size());
-    ownScores.reserve(candidates.size());
-    for (const auto& candidate : candidates) {
-        logSizes.insert(logSizes.end(), {candidate.logWidth, candidate.logHeight});
-        ownScores.push_back(candidate.score);
-    }
+    const auto count = static_cast<std::int64_t>(ownScores.size());
     const auto logSizeTensor = torch::from_blob(logSizes.data(), {count, 2}, torch::kDouble);
     const auto sizes =
         pictureSize.pixelSizes(logSizeTensor, network.network.pictureSizeWeight, network.stride).contiguous();
@@ -338,9 +327,9 @@ std::vector<ScoredBox> detectInTensor(const FoldedNetwork& network, const torch:
     const double* size = sizes.data_ptr<double>();
     const double* score = scores.data_ptr<double>();
     std::vector<ScoredBox> boxes;
-    boxes.reserve(candidates.size());
-    for (std::size_t k = 0; k < candidates.size(); ++k)
-        boxes.push_back({PixelBox{candidates[k].x, candidates[k].y, size[2 * k], size[2 * k + 1]}, score[k]});
+    boxes.reserve(ownScores.size());
+    for (std::size_t k = 0; k < ownScores.size(); ++k)
+        boxes.push_back({PixelBox{centres[2 * k], centres[2 * k + 1], size[2 * k], size[2 * k + 1]}, score[k]});
     return suppressNonMaxima(std::move(boxes), iouThreshold, confidenceFloor);
 }
 
