@@ -311,9 +311,11 @@ FittedCells fitToPictureSize(LayerWriter& w, const std::string& head, const std:
         const auto weighted = w.globalAverage(w.multiplyBlobs({own, weights}, name + "_weighted_log_size"),
                                               name + "_mean_weighted_log_size");
         const auto pictureMean = w.multiplyBlobs({weighted, toWeightedMean}, name + "_picture_log_size");
-        const auto difference = w.addBlobs({own, w.scale(pictureMean, name + "_negative_picture_log_size", -1.0f)},
-                                           name + "_log_size_misfit");
-        misfits[axis] = w.multiplyBlobs({difference, difference}, name + "_squared_log_size_misfit");
+        if (penalty > 0) {
+            const auto difference = w.addBlobs({own, w.scale(pictureMean, name + "_negative_picture_log_size", -1.0f)},
+                                               name + "_log_size_misfit");
+            misfits[axis] = w.multiplyBlobs({difference, difference}, name + "_squared_log_size_misfit");
+        }
         if (share > 0)
             fitted.logSizes[axis] = w.addBlobs({w.scale(own, name + "_own_log_size_part", 1.0f - share),
                                                 w.scale(pictureMean, name + pictureLogSizePart, share)},
