@@ -179,9 +179,12 @@ TEST_F(ModelReader, RefusesTheOtherKindAndUnreadableFiles)
     EXPECT_TRUE(classifierText.contains(QStringLiteral("it is a hole detector"))) << classifierText.toStdString();
     const QString missing = folder.filePath(QStringLiteral("missing.mlmodel"));
     EXPECT_EQ(kindOf([&] { (void)coreml::readDetectorModel(missing); }).first, TrainingError::Kind::fileSystem);
+    const QString oversized = folder.filePath(QStringLiteral("oversized-share.mlmodel"));
+    smallDetector(1.5f).write(oversized, ModelMetadata{});
+    const auto [shareKind, shareText] = kindOf([&] { (void)coreml::readDetectorModel(oversized); });
+    EXPECT_EQ(shareKind, TrainingError::Kind::invalidModel);
+    EXPECT_TRUE(shareText.contains(QStringLiteral("not between 0 and 1"))) << shareText.toStdString();
 }
-
-} // namespace
 
 // A box's size is pulled towards the picture's typical hole by the network's share (so the
 // log sizes of any two cells move closer by that share), and a picture read in several tiles
@@ -223,3 +226,5 @@ TEST(PictureSizeWeight, PullsSizesTogetherByTheShareAlsoAcrossTiles)
     }
     EXPECT_GT(matched, 10);
 }
+
+} // namespace

@@ -152,7 +152,7 @@ ObjectDetector readDetectorModel(const QString& path)
     if (!std::isfinite(network.pictureSizeWeight) || network.pictureSizeWeight < 0 || network.pictureSizeWeight > 1)
         notADetector(path, "its share of the picture's typical hole size is not between 0 and 1.");
     if (!std::isfinite(network.sizeMisfitPenalty) || network.sizeMisfitPenalty < 0)
-        notADetector(path, "its penalty for boxes unlike the picture's typical hole is not a positive number.");
+        notADetector(path, "its penalty for boxes unlike the picture's typical hole is negative or not a number.");
 
     const NonMaximumSuppression& suppression = model.pipeline().models(1).nonmaximumsuppression();
     if (suppression.stringclasslabels().vector_size() != 1)
