@@ -280,7 +280,7 @@ std::optional<QString> DetectorNetImpl::loadStartingWeights(const QString& path,
         return QString::fromStdString(error.what());
     }
     // A whole trained detector is stored under the network's own names; the backbone alone
-    // under the names of EfficientNet-Lite0's published weights.
+    // under the block names tools/pretrained/make_backbone.py gives it.
     std::vector<std::pair<torch::Tensor, std::string>> wanted;
     const bool whole = stored.count("output.weight") != 0;
     if (whole)
