@@ -12,10 +12,13 @@
 // makes the network read pictures at their size or twice it (by default the holes' size decides);
 // --evaluate-on DIR
 // also measures the trained model on another dataset's validation pictures (--dump FILE writes
-// their boxes and the detections as JSON, for study); --save FILE writes the model.
+// their boxes and the detections as JSON, for study); --save FILE writes the model; --model FILE
+// measures a written model. Both measurings also give AP at each IoU threshold and what the
+// boxes' sizes and centres cost.
 // Without --synthetic the pictures come from the demo-dataset generator (its all-holes
 // dataset, which labels every visible hole); the validation pictures are of another
 // shooting day than the training pictures.
+#include "ErrorBreakdown.h"
 #include "SyntheticHoles.h"
 
 #include "dataset/DetectorDataset.h"
@@ -399,6 +402,7 @@ bool evaluateOnDataset(const learning::ObjectDetector& model, const QString& dat
         std::printf("on %s, validation: %s, AP@0.3 %.3f\n", qPrintable(dataset),
                     qPrintable(learning::measureDetections(truth, found).description()),
                     learning::averagePrecision(truth, found, 0.3));
+        bench::printErrorBreakdown(truth, found);
         return true;
     } catch (const std::exception& e) {
         std::printf("could not evaluate on %s: %s\n", qPrintable(dataset), e.what());
