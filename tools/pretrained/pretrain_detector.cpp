@@ -123,6 +123,8 @@ std::shared_ptr<const learning::engine::TrainedDetectorNetwork> train(const lear
     options.iterations = arguments.iterations;
     options.seed = arguments.seed;
     options.startingWeights = arguments.backbone;
+    // A run that goes on from an earlier one pretrains further rather than fine-tunes.
+    options.learningRate = learning::engine::backboneLearningRate;
     options.keepStoredWeights = true;
     const learning::TrainingSessionParameters session{QDir(work).filePath(QStringLiteral("Session")), 100,
                                                       arguments.iterations, arguments.iterations};

@@ -24,7 +24,6 @@ namespace {
 // Side of a training crop.
 constexpr int cropSide = 160;
 
-constexpr double learningRate = 2e-3;
 constexpr double weightDecay = 1e-4;
 constexpr std::int64_t warmupIterations = 100;
 // Weight of the box-overlap term against the smooth L1 term of the box regression. At 2 rather
@@ -96,13 +95,13 @@ Loss detectionLoss(const torch::Tensor& head, const Batch& batch)
     return loss;
 }
 
-double learningRateAt(std::int64_t iteration, std::int64_t iterations)
+double learningRateAt(std::int64_t iteration, std::int64_t iterations, double peak)
 {
     if (iteration <= warmupIterations)
-        return learningRate * static_cast<double>(iteration) / static_cast<double>(warmupIterations);
+        return peak * static_cast<double>(iteration) / static_cast<double>(warmupIterations);
     const double progress = static_cast<double>(iteration - warmupIterations) /
                             static_cast<double>(std::max<std::int64_t>(1, iterations - warmupIterations));
-    return learningRate * (0.05 + 0.95 * 0.5 * (1.0 + std::cos(M_PI * std::min(1.0, progress))));
+    return peak * (0.05 + 0.95 * 0.5 * (1.0 + std::cos(M_PI * std::min(1.0, progress))));
 }
 
 void saveCheckpoint(DetectorNet& net, torch::optim::AdamW& optimizer, std::int64_t iteration, const QString& path)
@@ -178,15 +177,19 @@ TrainedDetectorNetwork trainDetectorNetwork(const AnnotatedPictures& training, c
         keepFreedMemoryForReuse();
         DetectorNet net;
         const QString weights = options.startingWeights.isEmpty() ? builtInStartingWeights() : options.startingWeights;
-        const auto problem = net->loadStartingWeights(weights);
+        DetectorNetImpl::StartingWeights kind = DetectorNetImpl::StartingWeights::backbone;
+        const auto problem = net->loadStartingWeights(weights, &kind);
         if (problem)
             result.notes.append(QStringLiteral("Training from scratch: %1").arg(*problem));
+        const double peakRate = options.learningRate.value_or(
+            !problem && kind == DetectorNetImpl::StartingWeights::wholeDetector ? fineTuningLearningRate
+                                                                                : backboneLearningRate);
         net->storeChannelsLast();
         net->train();
         if (!problem)
             net->freezeBackboneNormalisation();
         torch::optim::AdamW optimizer(net->parameters(),
-                                      torch::optim::AdamWOptions(learningRate).weight_decay(weightDecay));
+                                      torch::optim::AdamWOptions(peakRate).weight_decay(weightDecay));
         std::mt19937_64 random(options.seed ^ 0x5DEECE66DULL);
         // The next batch is cut while the network trains on the current one.
         auto nextBatch = [&] { return makeBatch(cache, options.batchSize, cropSide, random); };
@@ -197,7 +200,7 @@ TrainedDetectorNetwork trainDetectorNetwork(const AnnotatedPictures& training, c
             context.throwIfCancelled();
             for (auto& group : optimizer.param_groups())
                 static_cast<torch::optim::AdamWOptions&>(group.options())
-                    .lr(learningRateAt(iteration, options.iterations));
+                    .lr(learningRateAt(iteration, options.iterations, peakRate));
             const Batch batch = pending.get();
             if (iteration < options.iterations)
                 pending = std::async(std::launch::async, nextBatch);

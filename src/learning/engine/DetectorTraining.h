@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace scorvane::learning {
@@ -19,12 +20,21 @@ class JobContext;
 
 namespace scorvane::learning::engine {
 
+// The peak learning rate from ImageNet's backbone or from scratch, and when fine-tuning a whole
+// trained detector (the shipped starting network). Fine-tuning at 5e-4 rather than 2e-3 gave
+// AP@0.5:0.95 0.384 to 0.388 against 0.375 to 0.387 on the real-photo set's held-out day, AP@0.5
+// 0.846 to 0.853 against 0.832 to 0.867 (three seeds each); 3.5e-3 lost 0.02 to 0.04 of AP@0.5.
+constexpr double backboneLearningRate = 2e-3;
+constexpr double fineTuningLearningRate = 5e-4;
+
 struct DetectorTrainingOptions {
     std::int64_t iterations = 1000;
     std::int64_t batchSize = ObjectDetector::defaultBatchSize;
     std::uint64_t seed = 1;
     QString startingWeights; // empty: the starting network built into the program
-    int readingScale = 0;    // 1 or 2 (see ObjectDetector::ModelParameters); 0: from the holes' size
+    // Absent: fineTuningLearningRate from a whole trained detector, backboneLearningRate otherwise.
+    std::optional<double> learningRate;
+    int readingScale = 0; // 1 or 2 (see ObjectDetector::ModelParameters); 0: from the holes' size
     // Memory for the decoded training pictures, however many there are.
     std::int64_t cacheBytes = std::int64_t{768} * 1024 * 1024;
     // Called with the network as it stands at a few evenly spaced iterations during training
