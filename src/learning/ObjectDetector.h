@@ -47,8 +47,9 @@ public:
         std::optional<int> readingScale;
     };
 
-    // 24 crops a batch rather than 16: on real photographs of targets AP@0.5:0.95 rose in five of
-    // six paired trainings of 2,000 iterations (by 0.003 on average) and by 0.010 at 10,000.
+    // 24 crops a batch rather than 16, for 1.4 times the time of an iteration: on real
+    // photographs of targets AP@0.5:0.95 rose in five of six paired trainings of 2,000
+    // iterations (by 0.003 on average) and by 0.010 at 10,000.
     static constexpr std::int64_t defaultBatchSize = 24;
     // Detections below this score are left out of the training's measurements.
     static constexpr double measuringConfidenceFloor = 0.02;

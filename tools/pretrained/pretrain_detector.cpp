@@ -125,7 +125,7 @@ std::shared_ptr<const learning::engine::TrainedDetectorNetwork> train(const lear
     options.startingWeights = arguments.backbone;
     // A run that goes on from an earlier one pretrains further rather than fine-tunes, with the
     // batch the shipped starting network was made with.
-    options.recipe = learning::engine::DetectorTrainingRecipe::fullTraining;
+    options.learningRate = learning::engine::backboneLearningRate;
     options.batchSize = 16;
     options.keepStoredWeights = true;
     const learning::TrainingSessionParameters session{QDir(work).filePath(QStringLiteral("Session")), 100,

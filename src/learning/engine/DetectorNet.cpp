@@ -335,15 +335,6 @@ void DetectorNetImpl::freezeBackboneNormalisation()
                 (*unit)->norm->eval();
 }
 
-void DetectorNetImpl::keepEarlyLayers()
-{
-    for (auto& weight : stem->parameters())
-        weight.set_requires_grad(false);
-    for (std::size_t i = 0; i <= stride4Block; ++i)
-        for (auto& weight : blocks[i]->parameters())
-            weight.set_requires_grad(false);
-}
-
 ObjectDetector::Network DetectorNetImpl::fold(int readingScale)
 {
     torch::NoGradGuard noGrad;

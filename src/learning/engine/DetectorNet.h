@@ -74,8 +74,6 @@ struct DetectorNetImpl : torch::nn::Module {
     // Keeps the backbone's normalisation statistics as loaded (they stay in evaluation mode),
     // as fine-tuning with small batches needs; call after train().
     void freezeBackboneNormalisation();
-    // Leaves the stem and the blocks up to the stride-4 features out of training.
-    void keepEarlyLayers();
     // Stores the convolution weights with their channels last, the layout scalePixels gives
     // the input in.
     void storeChannelsLast();

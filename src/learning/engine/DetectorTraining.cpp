@@ -181,17 +181,10 @@ TrainedDetectorNetwork trainDetectorNetwork(const AnnotatedPictures& training, c
         const auto problem = net->loadStartingWeights(weights, &kind);
         if (problem)
             result.notes.append(QStringLiteral("Training from scratch: %1").arg(*problem));
-        // Untrained weights are never kept.
-        const DetectorTrainingRecipe recipe =
-            problem ? DetectorTrainingRecipe::fullTraining
-                    : options.recipe.value_or(kind == DetectorNetImpl::StartingWeights::wholeDetector
-                                                  ? DetectorTrainingRecipe::fineTuning
-                                                  : DetectorTrainingRecipe::fullTraining);
-        const double peakRate =
-            recipe == DetectorTrainingRecipe::fineTuning ? fineTuningLearningRate : backboneLearningRate;
+        const double peakRate = options.learningRate.value_or(
+            !problem && kind == DetectorNetImpl::StartingWeights::wholeDetector ? fineTuningLearningRate
+                                                                                : backboneLearningRate);
         net->storeChannelsLast();
-        if (recipe == DetectorTrainingRecipe::fineTuning)
-            net->keepEarlyLayers();
         net->train();
         if (!problem)
             net->freezeBackboneNormalisation();

@@ -27,25 +27,13 @@ namespace scorvane::learning::engine {
 constexpr double backboneLearningRate = 2e-3;
 constexpr double fineTuningLearningRate = 5e-4;
 
-enum class DetectorTrainingRecipe {
-    // Every layer learns, at backboneLearningRate.
-    fullTraining,
-    // At fineTuningLearningRate, and the stem and the stride-2 and stride-4 stages keep their
-    // starting weights: those layers see general edges and blobs, and at full resolution they
-    // cost a quarter of a training step. On the real-photo set's held-out day four paired
-    // trainings kept AP@0.5 and AP@0.5:0.95 within the seeds' spread (0.852 / 0.388 on average
-    // against 0.854 / 0.391).
-    fineTuning,
-};
-
 struct DetectorTrainingOptions {
     std::int64_t iterations = 1000;
     std::int64_t batchSize = ObjectDetector::defaultBatchSize;
     std::uint64_t seed = 1;
     QString startingWeights; // empty: the starting network built into the program
-    // Absent: fine-tuning from a whole trained detector, full training otherwise (always when
-    // the starting weights cannot be loaded).
-    std::optional<DetectorTrainingRecipe> recipe;
+    // Absent: fineTuningLearningRate from a whole trained detector, backboneLearningRate otherwise.
+    std::optional<double> learningRate;
     int readingScale = 0; // 1 or 2 (see ObjectDetector::ModelParameters); 0: from the holes' size
     // Memory for the decoded training pictures, however many there are.
     std::int64_t cacheBytes = std::int64_t{768} * 1024 * 1024;
