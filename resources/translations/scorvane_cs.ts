@@ -424,10 +424,6 @@
       <translation>Model se nepodařilo zkopírovat do %@: %@</translation>
     </message>
     <message>
-      <source>The model could not be moved to %@: %@</source>
-      <translation>Model se nepodařilo přesunout do %@: %@</translation>
-    </message>
-    <message>
       <source>The folder could not be opened.</source>
       <translation>Složku nelze otevřít.</translation>
     </message>

@@ -424,10 +424,6 @@
       <translation>Das Modell konnte nicht nach %@ kopiert werden: %@</translation>
     </message>
     <message>
-      <source>The model could not be moved to %@: %@</source>
-      <translation>Das Modell konnte nicht nach %@ verschoben werden: %@</translation>
-    </message>
-    <message>
       <source>The folder could not be opened.</source>
       <translation>Der Ordner konnte nicht geöffnet werden.</translation>
     </message>

@@ -424,10 +424,6 @@
       <translation>The model could not be copied to %@: %@</translation>
     </message>
     <message>
-      <source>The model could not be moved to %@: %@</source>
-      <translation>The model could not be moved to %@: %@</translation>
-    </message>
-    <message>
       <source>The folder could not be opened.</source>
       <translation>The folder could not be opened.</translation>
     </message>

@@ -424,10 +424,6 @@
       <translation>No se pudo copiar el modelo a %@: %@</translation>
     </message>
     <message>
-      <source>The model could not be moved to %@: %@</source>
-      <translation>No se pudo mover el modelo a %@: %@</translation>
-    </message>
-    <message>
       <source>The folder could not be opened.</source>
       <translation>No se pudo abrir la carpeta.</translation>
     </message>

@@ -424,10 +424,6 @@
       <translation>Mallia ei voitu kopioida kohteeseen %@: %@</translation>
     </message>
     <message>
-      <source>The model could not be moved to %@: %@</source>
-      <translation>Mallia ei voitu siirtää kohteeseen %@: %@</translation>
-    </message>
-    <message>
       <source>The folder could not be opened.</source>
       <translation>Kansiota ei voitu avata.</translation>
     </message>

@@ -424,10 +424,6 @@
       <translation>Le modèle n’a pas pu être copié vers %@ : %@</translation>
     </message>
     <message>
-      <source>The model could not be moved to %@: %@</source>
-      <translation>Le modèle n’a pas pu être déplacé vers %@ : %@</translation>
-    </message>
-    <message>
       <source>The folder could not be opened.</source>
       <translation>Le dossier n’a pas pu être ouvert.</translation>
     </message>

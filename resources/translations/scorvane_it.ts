@@ -424,10 +424,6 @@
       <translation>Impossibile copiare il modello in %@: %@</translation>
     </message>
     <message>
-      <source>The model could not be moved to %@: %@</source>
-      <translation>Impossibile spostare il modello in %@: %@</translation>
-    </message>
-    <message>
       <source>The folder could not be opened.</source>
       <translation>Impossibile aprire la cartella.</translation>
     </message>

@@ -424,10 +424,6 @@
       <translation>モデルを %@ にコピーできませんでした：%@</translation>
     </message>
     <message>
-      <source>The model could not be moved to %@: %@</source>
-      <translation>モデルを %@ に移動できませんでした：%@</translation>
-    </message>
-    <message>
       <source>The folder could not be opened.</source>
       <translation>フォルダを開けませんでした。</translation>
     </message>

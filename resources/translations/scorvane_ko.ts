@@ -424,10 +424,6 @@
       <translation>모델을 %@(으)로 복사할 수 없습니다: %@</translation>
     </message>
     <message>
-      <source>The model could not be moved to %@: %@</source>
-      <translation>모델을 %@(으)로 이동할 수 없습니다: %@</translation>
-    </message>
-    <message>
       <source>The folder could not be opened.</source>
       <translation>폴더를 열 수 없습니다.</translation>
     </message>

@@ -424,10 +424,6 @@
       <translation>Nie można skopiować modelu do %@: %@</translation>
     </message>
     <message>
-      <source>The model could not be moved to %@: %@</source>
-      <translation>Nie można przenieść modelu do %@: %@</translation>
-    </message>
-    <message>
       <source>The folder could not be opened.</source>
       <translation>Nie udało się otworzyć folderu.</translation>
     </message>

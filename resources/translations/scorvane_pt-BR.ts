@@ -424,10 +424,6 @@
       <translation>Não foi possível copiar o modelo para %@: %@</translation>
     </message>
     <message>
-      <source>The model could not be moved to %@: %@</source>
-      <translation>Não foi possível mover o modelo para %@: %@</translation>
-    </message>
-    <message>
       <source>The folder could not be opened.</source>
       <translation>Não foi possível abrir a pasta.</translation>
     </message>

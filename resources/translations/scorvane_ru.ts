@@ -424,10 +424,6 @@
       <translation>Не удалось скопировать модель в %@: %@</translation>
     </message>
     <message>
-      <source>The model could not be moved to %@: %@</source>
-      <translation>Не удалось переместить модель в %@: %@</translation>
-    </message>
-    <message>
       <source>The folder could not be opened.</source>
       <translation>Не удалось открыть папку.</translation>
     </message>

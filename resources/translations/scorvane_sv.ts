@@ -424,10 +424,6 @@
       <translation>Modellen kunde inte kopieras till %@: %@</translation>
     </message>
     <message>
-      <source>The model could not be moved to %@: %@</source>
-      <translation>Modellen kunde inte flyttas till %@: %@</translation>
-    </message>
-    <message>
       <source>The folder could not be opened.</source>
       <translation>Mappen kunde inte öppnas.</translation>
     </message>

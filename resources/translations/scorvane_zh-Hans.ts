@@ -424,10 +424,6 @@
       <translation>无法将模型拷贝到 %@：%@</translation>
     </message>
     <message>
-      <source>The model could not be moved to %@: %@</source>
-      <translation>无法将模型移到 %@：%@</translation>
-    </message>
-    <message>
       <source>The folder could not be opened.</source>
       <translation>无法打开文件夹。</translation>
     </message>

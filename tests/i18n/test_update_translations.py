@@ -57,7 +57,7 @@ class ExtractorTest(unittest.TestCase):
 class CheckTest(unittest.TestCase):
     KEY = "Pass %@: %lld holes, ~20%% of shots"
 
-    def run_check(self, translation, kind=None, english=None):
+    def run_check(self, translation, kind=None, english=None, repeated=False):
         with tempfile.TemporaryDirectory() as folder:
             root = pathlib.Path(folder)
             (root / "src").mkdir()
@@ -71,6 +71,10 @@ class CheckTest(unittest.TestCase):
                 en = root / "resources" / "translations" / "scorvane_en.ts"
                 en.write_text(en.read_text(encoding="utf-8").replace(
                     "<translation>Pass", f"<translation>{english}"), encoding="utf-8")
+            if repeated:
+                text = de.read_text(encoding="utf-8")
+                entry = text[text.index("<message>"):text.index("</message>") + len("</message>")]
+                de.write_text(text.replace(entry, entry + "\n" + entry), encoding="utf-8")
             out = io.StringIO()
             return ut.check(root, ["en", "de"], out), out.getvalue()
 
@@ -88,6 +92,11 @@ class CheckTest(unittest.TestCase):
             with self.subTest(name):
                 count, report = self.run_check(translation, kind, english)
                 self.assertEqual(count, expected, report)
+
+    def test_key_with_two_entries_is_found(self):
+        count, report = self.run_check("Durchgang %@: %lld Löcher, ~20 %% der Schüsse", repeated=True)
+        self.assertEqual(count, 1, report)
+        self.assertIn("more than one entry", report)
 
     def test_update_keeps_translations_and_adds_keys(self):
         with tempfile.TemporaryDirectory() as folder:

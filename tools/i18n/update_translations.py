@@ -11,7 +11,9 @@ vanished. Existing translations are kept.
   update_translations.py --check    report problems and exit 1 if there are any: a key missing
                                     from a table, an unfinished or empty entry, an entry whose
                                     placeholders differ from its key's, an English entry that is
-                                    not its key, or a lookup whose text is not a string literal
+                                    not its key, a key with two entries in one table (lrelease
+                                    keeps the first and warns), or a lookup whose text is not a
+                                    string literal
   update_translations.py --list     print every key with the place it was first found
 """
 import argparse
@@ -199,6 +201,18 @@ def write_table(path, code, keys, entries):
     path.write_text('<?xml version="1.0" encoding="utf-8"?>\n<!DOCTYPE TS>\n' + body + "\n", encoding="utf-8")
 
 
+def repeated_sources(path):
+    """The keys that have more than one entry in a table, each once."""
+    seen, repeated = set(), []
+    if path.exists():
+        for message in ET.parse(path).getroot().iter("message"):
+            source = message.findtext("source") or ""
+            if source in seen and source not in repeated:
+                repeated.append(source)
+            seen.add(source)
+    return repeated
+
+
 def table_problems(code, keys, entries):
     """What is wrong with one table, one line per problem."""
     problems = []
@@ -227,7 +241,9 @@ def check(root=ROOT, languages=LANGUAGES, out=sys.stdout):
     folder = root / "resources" / "translations"
     for code in languages:
         path = folder / f"scorvane_{code}.ts"
-        for problem in table_problems(code, list(keys), read_table(path)):
+        problems = table_problems(code, list(keys), read_table(path))
+        problems += [f"more than one entry for {key!r}" for key in repeated_sources(path)]
+        for problem in problems:
             print(f"{path.name}: {problem}", file=out)
             count += 1
     print(f"{len(keys)} keys, {len(languages)} tables, {count} problems", file=out)
