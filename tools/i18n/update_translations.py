@@ -166,14 +166,16 @@ def placeholders(text):
     return [p for p in found if p != "%%"], found.count("%%")
 
 
-def read_table(path):
-    entries = {}
+def table_messages(path):
+    """Each entry of a table as (key, translation element), in the table's order."""
     if path.exists():
         for message in ET.parse(path).getroot().iter("message"):
-            source = message.findtext("source") or ""
-            translation = message.find("translation")
-            entries[source] = (translation.text or "", translation.get("type"))
-    return entries
+            yield message.findtext("source") or "", message.find("translation")
+
+
+def read_table(path):
+    return {source: (translation.text or "", translation.get("type"))
+            for source, translation in table_messages(path)}
 
 
 def write_table(path, code, keys, entries):
@@ -204,12 +206,10 @@ def write_table(path, code, keys, entries):
 def repeated_sources(path):
     """The keys that have more than one entry in a table, each once."""
     seen, repeated = set(), []
-    if path.exists():
-        for message in ET.parse(path).getroot().iter("message"):
-            source = message.findtext("source") or ""
-            if source in seen and source not in repeated:
-                repeated.append(source)
-            seen.add(source)
+    for source, _ in table_messages(path):
+        if source in seen and source not in repeated:
+            repeated.append(source)
+        seen.add(source)
     return repeated
 
 
