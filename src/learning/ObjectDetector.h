@@ -74,7 +74,8 @@ public:
         int kernel = 3;
         int stride = 1;
         int dilation = 1;
-        int padding = 1; // zero padding on every side
+        int paddingBefore = 1; // zero padding above the first row and left of the first column
+        int paddingAfter = 1;  // and below the last row and right of the last column
         int groups = 1;  // inputs for a depthwise convolution
         std::vector<float> weights;
         std::vector<float> bias;

@@ -1,4 +1,5 @@
 #include "learning/FeatureLayout.h"
+#include "learning/HalfTurnAverage.h"
 #include "learning/ImageClassifier.h"
 #include "learning/ObjectDetector.h"
 #include "learning/TrainingError.h"
@@ -35,14 +36,15 @@ ObjectDetector::Convolution convolution(int inputs, int outputs, int kernel, int
     layer.kernel = kernel;
     layer.stride = stride;
     layer.dilation = kernel == 3 ? 2 : 1;
-    layer.padding = padding;
+    layer.paddingBefore = padding;
+    layer.paddingAfter = padding;
     layer.weights = randomValues(static_cast<std::size_t>(outputs * inputs * kernel * kernel), random);
     layer.bias = randomValues(static_cast<std::size_t>(outputs), random);
     return layer;
 }
 
-// Every kind of step the writer knows: plain, depthwise and strided convolutions, both
-// activations, sums and an upsampling cut to an odd-sized reference.
+// Every kind of step the writer knows: plain, depthwise and strided convolutions (padded evenly
+// and unevenly), both activations, sums and an upsampling cut to an odd-sized reference.
 ObjectDetector smallDetector(float pictureSizeWeight = 0.3f, float sizeMisfitPenalty = 0.5f)
 {
     std::mt19937 random(7);
@@ -72,6 +74,8 @@ ObjectDetector smallDetector(float pictureSizeWeight = 0.3f, float sizeMisfitPen
     join(Layer::Kind::upsample, 3, 2);
     join(Layer::Kind::add, 4, 2);
     conv(5, 6, 5, 1, 1, 1, Activation::none);
+    // Its half-turned copy pads strided convolutions unevenly.
+    network = withHalfTurnAverage(std::move(network));
     network.pictureSizeWeight = pictureSizeWeight;
     network.sizeMisfitPenalty = sizeMisfitPenalty;
     const DetectorMetrics none{0, 0, std::nan(""), std::nan("")};
@@ -137,8 +141,10 @@ TEST_F(ModelReader, DetectorReadBackDetectsWhatTheWrittenOneDetects)
             EXPECT_EQ(std::tie(x.kind, x.inputs, x.activation), std::tie(y.kind, y.inputs, y.activation)) << i;
             const auto& a = x.convolution;
             const auto& b = y.convolution;
-            EXPECT_EQ(std::tie(a.inputs, a.outputs, a.kernel, a.stride, a.dilation, a.padding, a.groups),
-                      std::tie(b.inputs, b.outputs, b.kernel, b.stride, b.dilation, b.padding, b.groups));
+            EXPECT_EQ(std::tie(a.inputs, a.outputs, a.kernel, a.stride, a.dilation, a.paddingBefore, a.paddingAfter,
+                               a.groups),
+                      std::tie(b.inputs, b.outputs, b.kernel, b.stride, b.dilation, b.paddingBefore, b.paddingAfter,
+                               b.groups));
             EXPECT_EQ(a.weights, b.weights);
             EXPECT_EQ(a.bias, b.bias);
         }
@@ -184,6 +190,14 @@ TEST_F(ModelReader, RefusesTheOtherKindAndUnreadableFiles)
     const auto [shareKind, shareText] = kindOf([&] { (void)coreml::readDetectorModel(oversized); });
     EXPECT_EQ(shareKind, TrainingError::Kind::invalidModel);
     EXPECT_TRUE(shareText.contains(QStringLiteral("not between 0 and 1"))) << shareText.toStdString();
+    auto overpadded = smallDetector().network();
+    overpadded.layers.front().convolution.paddingAfter = 1000000;
+    const QString overpaddedPath = folder.filePath(QStringLiteral("overpadded.mlmodel"));
+    const DetectorMetrics none{0, 0, std::nan(""), std::nan("")};
+    ObjectDetector(QStringLiteral("bullet_hole"), overpadded, {}, none, none).write(overpaddedPath, ModelMetadata{});
+    const auto [paddingKind, paddingText] = kindOf([&] { (void)coreml::readDetectorModel(overpaddedPath); });
+    EXPECT_EQ(paddingKind, TrainingError::Kind::invalidModel);
+    EXPECT_TRUE(paddingText.contains(QStringLiteral("pads more than its kernel reaches"))) << paddingText.toStdString();
 }
 
 // A box's size is pulled towards the picture's typical hole by the network's share (so the

@@ -32,7 +32,8 @@ TEST(ReadingScale, StemOnTheDoubledPictureIsOneConvolutionOnThePicture)
     ASSERT_EQ(strided.stride, 2);
     ASSERT_EQ(direct.stride, 1);
     ASSERT_EQ(direct.kernel, 3);
-    ASSERT_EQ(direct.padding, 1);
+    ASSERT_EQ(direct.paddingBefore, 1);
+    ASSERT_EQ(direct.paddingAfter, 1);
     auto weights = [](const ObjectDetector::Convolution& c) {
         return torch::tensor(c.weights).view({c.outputs, c.inputs / c.groups, c.kernel, c.kernel});
     };

@@ -82,8 +82,8 @@ public:
         auto* amounts = params->mutable_valid()->mutable_paddingamounts();
         for (int i = 0; i < 2; ++i) {
             auto* edges = amounts->add_borderamounts();
-            edges->set_startedgesize(static_cast<std::uint64_t>(layer.padding));
-            edges->set_endedgesize(static_cast<std::uint64_t>(layer.padding));
+            edges->set_startedgesize(static_cast<std::uint64_t>(layer.paddingBefore));
+            edges->set_endedgesize(static_cast<std::uint64_t>(layer.paddingAfter));
         }
         params->set_hasbias(true);
         params->mutable_weights()->mutable_floatvalue()->Add(layer.weights.begin(), layer.weights.end());

@@ -34,9 +34,16 @@ ObjectDetector::Convolution convolutionOf(const ConvolutionLayerParams& params, 
     layer.kernel = firstOr1(params.kernelsize());
     layer.stride = firstOr1(params.stride());
     layer.dilation = firstOr1(params.dilationfactor());
-    layer.padding = params.valid().paddingamounts().borderamounts().empty()
-                        ? 0
-                        : static_cast<int>(params.valid().paddingamounts().borderamounts(0).startedgesize());
+    const auto& borders = params.valid().paddingamounts().borderamounts();
+    const std::uint64_t before = borders.empty() ? 0 : borders.Get(0).startedgesize();
+    const std::uint64_t after = borders.empty() ? 0 : borders.Get(0).endedgesize();
+    // The writer pads no more than a kernel reaches; more would only make a damaged file
+    // ask for vast blobs.
+    const auto span = static_cast<std::uint64_t>(std::max(0, (layer.kernel - 1) * layer.dilation + 1));
+    if (before > span || after > span)
+        notADetector(path, "a convolution pads more than its kernel reaches.");
+    layer.paddingBefore = static_cast<int>(before);
+    layer.paddingAfter = static_cast<int>(after);
     layer.weights.assign(params.weights().floatvalue().begin(), params.weights().floatvalue().end());
     layer.bias.assign(params.bias().floatvalue().begin(), params.bias().floatvalue().end());
     const auto expectedWeights = static_cast<std::size_t>(layer.outputs) * params.kernelchannels() *

@@ -23,6 +23,7 @@ constexpr int tileSide = ObjectDetector::tileSide;
 // pixels for a network of grid stride 4, 512 for one that reads pictures at twice their size,
 // whose layers hold as many values per tile.
 constexpr int inferenceTileCells = 256;
+constexpr std::int64_t noPadding[] = {0, 0};
 
 // The trained network as plain tensors, for inference.
 struct FoldedNetwork {
@@ -121,8 +122,14 @@ struct FoldedNetwork {
             switch (layer.kind) {
             case Layer::Kind::convolution: {
                 const auto& c = layer.convolution;
-                x = torch::conv2d(blob(layer.inputs[0]), weights[i], biases[i], c.stride, c.padding, c.dilation,
-                                  c.groups);
+                if (c.paddingBefore == c.paddingAfter)
+                    x = torch::conv2d(blob(layer.inputs[0]), weights[i], biases[i], c.stride, c.paddingBefore,
+                                      c.dilation, c.groups);
+                else
+                    x = torch::conv2d(torch::constant_pad_nd(blob(layer.inputs[0]), {c.paddingBefore, c.paddingAfter,
+                                                                                     c.paddingBefore, c.paddingAfter}),
+                                      weights[i], biases[i], c.stride, torch::IntArrayRef(noPadding), c.dilation,
+                                      c.groups);
                 break;
             }
             case Layer::Kind::add:

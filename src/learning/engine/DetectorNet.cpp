@@ -1,5 +1,6 @@
 #include "learning/engine/DetectorNet.h"
 
+#include "learning/HalfTurnAverage.h"
 #include "learning/TrainingError.h"
 #include "learning/engine/WeightFile.h"
 
@@ -86,7 +87,8 @@ public:
         c.kernel = static_cast<int>((*options.kernel_size())[0]);
         c.stride = static_cast<int>((*options.stride())[0]);
         c.dilation = 1;
-        c.padding = c.kernel / 2;
+        c.paddingBefore = c.kernel / 2;
+        c.paddingAfter = c.kernel / 2;
         c.groups = static_cast<int>(options.groups());
         c.weights = values(weight);
         c.bias = values(bias);
@@ -358,7 +360,7 @@ ObjectDetector::Network DetectorNetImpl::fold(int readingScale)
     int y = b.convNorm(b.convNorm(p4, headDepthwise1), headPointwise1);
     y = b.convNorm(b.convNorm(y, headDepthwise2), headPointwise2);
     b.plain(y, output);
-    auto network = b.take();
+    auto network = withHalfTurnAverage(b.take());
     network.pictureSizeWeight = pictureSizeWeight;
     network.sizeMisfitPenalty = sizeMisfitPenalty;
     return network;

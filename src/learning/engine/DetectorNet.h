@@ -82,7 +82,8 @@ struct DetectorNetImpl : torch::nn::Module {
     // reading scale of 2 it reads pictures at twice their size: the stem then takes each picture
     // pixel apart (stride 1) with its weights spread over the bilinear doubling, so the written
     // network equals this one run on the picture doubled with bilinear sampling (its outermost
-    // pixel row aside) and has a grid stride of 2.
+    // pixel row aside) and has a grid stride of 2. Its head is the average of two readings, of
+    // the picture and of the picture turned upside down (see withHalfTurnAverage).
     ObjectDetector::Network fold(int readingScale = 1);
 
     ConvNorm stem{nullptr};
