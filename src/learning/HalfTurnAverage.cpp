@@ -15,10 +15,10 @@ using Layer = ObjectDetector::Layer;
 constexpr int offsetChannels[] = {1, 2};
 constexpr int headChannels = 5;
 
-// The convolution turned by 180 degrees. Output p of the turned copy must read what output
-// m - 1 - p reads on the turned input of side n = stride x m: the window that starts at
-// stride x p - before then starts at stride x p + stride - span + before, so the copy pads
-// span - stride - before first and keeps the total.
+// The convolution turned by 180 degrees. Output p of the copy reads on its input the window that
+// output m - 1 - p reads on the turned input (of side n = stride x m): that window starts at
+// stride x p + stride - span + before rather than stride x p - before, so the copy pads
+// span - stride - before first and the rest of the same total after.
 Convolution halfTurned(const Convolution& c)
 {
     const int span = (c.kernel - 1) * c.dilation + 1;
