@@ -76,7 +76,7 @@ public:
         int dilation = 1;
         int paddingBefore = 1; // zero padding above the first row and left of the first column
         int paddingAfter = 1;  // and below the last row and right of the last column
-        int groups = 1;  // inputs for a depthwise convolution
+        int groups = 1;        // inputs for a depthwise convolution
         std::vector<float> weights;
         std::vector<float> bias;
     };
